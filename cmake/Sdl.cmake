@@ -1,0 +1,11 @@
+# The SDL front end: the desktop backend and the game's main.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer fontconfig)
+file(GLOB DUGOUT_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+if(DUGOUT_SDL_SOURCES)
+  add_library(dugout_sdl STATIC ${DUGOUT_SDL_SOURCES})
+  target_link_libraries(dugout_sdl PUBLIC dugout_platform PkgConfig::SDL2)
+  target_compile_definitions(dugout_sdl PUBLIC DUGOUT_ASSETS_DIR="${DUGOUT_ASSETS_DIR}")
+  add_executable(dugout app/main.cpp)
+  target_link_libraries(dugout PRIVATE dugout_sdl dugout_game)
+endif()

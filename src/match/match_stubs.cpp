@@ -1,0 +1,17 @@
+// Match screens and steps whose own work is still to come.
+#include "match/leaving.h"
+#include "match/setups.h"
+#include "shell/game.h"
+#include "shell/setups.h"
+
+namespace dd {
+void playdollarSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void resultSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void kickOffSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void chanceSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void tilhvemSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void spillerSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void outcomeSetup(Game& g, int frame) { placeholderSetup(g, frame); }
+void resultLeavingStep(Game&) {}
+void Game::nulstilVariablerne() { alletaktikker(); }
+}  // namespace dd

@@ -1,0 +1,74 @@
+// The stage layout as the editor would have made it: frames, their placed instances, clip classes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dd {
+
+enum class ItemKind {
+  Text,     // a one-line text field, addressed by name
+  Button,   // a button, addressed by name, pressed by a tap
+  Picture,  // a picture (art), addressed by name when it has one
+  Label,    // static text of the screen, never addressed
+  Box,      // a static filled panel, never addressed
+};
+
+struct Item {
+  std::string name;  // empty for static content
+  ItemKind kind = ItemKind::Label;
+  double x = 0, y = 0, w = 0, h = 0;
+  std::string text;     // a text field's first text, a button's caption, a label's text
+  int size = 16;        // font size in stage pixels
+  std::string align = "left";
+  std::string art;      // picture art: assets/art/<art>.svg
+  std::string color;    // text colour, "#rrggbb"
+  std::string bg;       // fill colour, "#rrggbb"
+  double alpha = 1.0;
+  bool pressable = false;  // a picture pressed like a button
+  bool wrap = false;       // a label whose text is wrapped into its box
+};
+
+struct FrameLayout {
+  int frame = 0;
+  std::string label;  // empty when the frame is reached by number
+  std::string title;  // shown at the top of the screen
+  std::vector<Item> items;
+  std::unordered_map<std::string, std::size_t> byName;  // named items -> index into items
+
+  const Item* find(const std::string& name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &items[it->second];
+  }
+};
+
+struct ClipClass {
+  std::string name;
+  double w = 0, h = 0;
+  int frames = 0;  // how many frames of its own the art has
+};
+
+struct Layout {
+  int width = 800;
+  int height = 480;
+  int fps = 25;
+  std::vector<FrameLayout> frames;  // in frame order
+  std::map<std::string, ClipClass> clips;
+
+  const FrameLayout* frame(int number) const;
+  int frameOfLabel(const std::string& label) const;  // 0 when no frame has it
+};
+
+struct LayoutError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads assets/stage.json and the layout files it includes; throws LayoutError
+// with a sentence naming the file and what is wrong.
+Layout loadLayout(const std::filesystem::path& stageJson);
+
+}  // namespace dd

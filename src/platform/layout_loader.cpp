@@ -1,0 +1,140 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/layout.h"
+
+namespace dd {
+
+using nlohmann::json;
+
+const FrameLayout* Layout::frame(int number) const {
+  for (const auto& f : frames)
+    if (f.frame == number) return &f;
+  return nullptr;
+}
+
+int Layout::frameOfLabel(const std::string& label) const {
+  for (const auto& f : frames)
+    if (!label.empty() && f.label == label) return f.frame;
+  return 0;
+}
+
+namespace {
+
+json readJson(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  if (!in) throw LayoutError("The stage layout file " + path.string() + " is missing.");
+  try {
+    return json::parse(in);
+  } catch (const json::exception& e) {
+    throw LayoutError("The stage layout file " + path.string() + " is not valid JSON: " + e.what());
+  }
+}
+
+ItemKind kindOf(const std::string& kind, const std::string& where) {
+  if (kind == "text") return ItemKind::Text;
+  if (kind == "button") return ItemKind::Button;
+  if (kind == "picture") return ItemKind::Picture;
+  if (kind == "label") return ItemKind::Label;
+  if (kind == "box") return ItemKind::Box;
+  throw LayoutError("Unknown item kind \"" + kind + "\" in " + where + ".");
+}
+
+std::string substitute(std::string s, const std::string& suffix) {
+  for (auto pos = s.find("{s}"); pos != std::string::npos; pos = s.find("{s}"))
+    s.replace(pos, 3, suffix);
+  return s;
+}
+
+Item parseItem(const json& j, const std::string& suffix, const std::string& where) {
+  Item it;
+  it.name = substitute(j.value("name", ""), suffix);
+  it.kind = kindOf(j.value("kind", "label"), where);
+  it.x = j.value("x", 0.0);
+  it.y = j.value("y", 0.0);
+  it.w = j.value("w", 0.0);
+  it.h = j.value("h", 0.0);
+  it.text = j.value("text", "");
+  it.size = j.value("size", 16);
+  it.align = j.value("align", "left");
+  it.art = j.value("art", "");
+  it.color = j.value("color", "");
+  it.bg = j.value("bg", "");
+  it.alpha = j.value("alpha", 1.0);
+  it.pressable = j.value("pressable", false);
+  it.wrap = j.value("wrap", false);
+  bool addressed = it.kind == ItemKind::Text || it.kind == ItemKind::Button || it.pressable;
+  if (addressed && it.name.empty()) throw LayoutError("An addressed item without a name in " + where + ".");
+  return it;
+}
+
+void addItem(FrameLayout& f, Item item, const std::string& where) {
+  if (!item.name.empty()) {
+    if (f.byName.count(item.name))
+      throw LayoutError("Frame " + std::to_string(f.frame) + " places \"" + item.name + "\" twice (" + where + ").");
+    f.byName.emplace(item.name, f.items.size());
+  }
+  f.items.push_back(std::move(item));
+}
+
+}  // namespace
+
+Layout loadLayout(const std::filesystem::path& stageJson) {
+  json root = readJson(stageJson);
+  Layout layout;
+  layout.width = root.value("width", 800);
+  layout.height = root.value("height", 480);
+  layout.fps = root.value("fps", 25);
+
+  for (const auto& jf : root.at("frames")) {
+    FrameLayout f;
+    f.frame = jf.at("frame").get<int>();
+    f.label = jf.value("label", "");
+    f.title = jf.value("title", "");
+    layout.frames.push_back(std::move(f));
+  }
+
+  // Layout parts: the root file itself, then every included file in order.
+  std::vector<std::pair<json, std::string>> parts;
+  parts.emplace_back(root, stageJson.string());
+  const json includes = root.value("include", json::array());
+  for (const auto& inc : includes) {
+    auto path = stageJson.parent_path() / inc.get<std::string>();
+    parts.emplace_back(readJson(path), path.string());
+  }
+
+  std::map<std::string, json> groups;
+  // (value() returns a copy: keep it alive while iterating.)
+  for (const auto& [part, where] : parts) {
+    const json partGroups = part.value("groups", json::object());
+    for (const auto& [name, items] : partGroups.items()) groups[name] = items;
+  }
+
+  for (const auto& [part, where] : parts) {
+    const json partClips = part.value("clips", json::object());
+    const json partScreens = part.value("screens", json::object());
+    for (const auto& [name, jc] : partClips.items()) {
+      ClipClass c{name, jc.value("w", 0.0), jc.value("h", 0.0), jc.value("frames", 0)};
+      layout.clips[name] = c;
+    }
+    for (const auto& [number, js] : partScreens.items()) {
+      FrameLayout* f = nullptr;
+      for (auto& candidate : layout.frames)
+        if (std::to_string(candidate.frame) == number) f = &candidate;
+      if (!f) throw LayoutError("Screen " + number + " in " + where + " is not a frame of the timeline.");
+      const json uses = js.value("use", json::array());
+      const json items = js.value("items", json::array());
+      for (const auto& use : uses) {
+        std::string group = use.at("group").get<std::string>();
+        std::string suffix = use.value("suffix", "");
+        auto g = groups.find(group);
+        if (g == groups.end()) throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
+        for (const auto& ji : g->second) addItem(*f, parseItem(ji, suffix, where), where);
+      }
+      for (const auto& ji : items) addItem(*f, parseItem(ji, "", where), where);
+    }
+  }
+  return layout;
+}
+
+}  // namespace dd

@@ -1,0 +1,61 @@
+// Timers on a Clock: repeating, counted and one-shot, fired in (due, sequence) order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace dd {
+
+using TimerId = std::uint64_t;
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+
+  // A timer is created stopped. repeats == 0 runs until stopped; repeats == n
+  // fires n times and then stops by itself. The handler gets the tick count.
+  TimerId create(std::uint32_t periodMs, std::uint32_t repeats, std::function<void()> onTick,
+                 std::function<void()> onComplete = {});
+  void start(TimerId id);
+  void stop(TimerId id);
+  // Stops and forgets the timer; its id is never reused.
+  void destroy(TimerId id);
+  bool running(TimerId id) const;
+  std::uint32_t ticksDone(TimerId id) const;
+
+  // Due time of the earliest running timer.
+  std::optional<std::uint64_t> nextDue() const;
+  // Fires the earliest timer if it is due at `now`; returns false when none is.
+  // Each firing goes through `deliver` so the stage can settle go-tos after it.
+  bool fireOneDue(std::uint64_t now,
+                  const std::function<void(TimerId, const std::function<void()>&)>& deliver);
+
+  std::size_t liveTimers() const { return timers_.size(); }
+  std::size_t runningTimers() const { return queue_.size(); }
+
+ private:
+  struct Timer {
+    std::uint32_t period;
+    std::uint32_t repeats;
+    std::uint32_t done = 0;
+    std::function<void()> onTick;
+    std::function<void()> onComplete;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> slot;  // (due, seq) while queued
+  };
+  void enqueue(TimerId id, Timer& t, std::uint64_t due);
+  void dequeue(Timer& t);
+
+  const Clock& clock_;
+  TimerId nextId_ = 1;
+  std::uint64_t nextSeq_ = 1;
+  std::map<TimerId, Timer> timers_;
+  std::set<std::tuple<std::uint64_t, std::uint64_t, TimerId>> queue_;
+};
+
+}  // namespace dd

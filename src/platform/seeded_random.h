@@ -1,0 +1,26 @@
+// The random source of both backends: queued exact draws first, then a seeded engine.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+#include "platform/services.h"
+
+namespace dd {
+
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed = 1) : engine_(seed) {}
+  void seed(std::uint64_t s) { engine_.seed(s); }
+  // Exact draws, used before the engine; each must lie in [0, 1).
+  void queue(double u) { queued_.push_back(u); }
+  std::size_t queued() const { return queued_.size(); }
+  double next() override;
+
+ private:
+  std::mt19937_64 engine_;
+  std::deque<double> queued_;
+};
+
+}  // namespace dd

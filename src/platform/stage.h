@@ -1,0 +1,162 @@
+// The stage model shared by both backends: one timeline of frames with set-ups,
+// named instances, button wiring, per-frame ticks and clips.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/layout.h"
+#include "platform/scheduler.h"
+
+namespace dd {
+
+class Stage;
+
+// A clip made from a library class: frames of its own, numbered from 1, that
+// advance once per stage frame from its creation, with scripts on chosen frames.
+class Clip {
+ public:
+  const std::string& className() const { return className_; }
+  int currentFrame() const { return frame_; }
+  double x() const { return x_; }
+  double y() const { return y_; }
+  bool onStage() const { return onStage_; }
+  bool playing() const { return playing_; }
+
+  // Runs `script` when the clip reaches `frame` (2 or later).
+  void onFrame(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+  void removeFromStage() { onStage_ = false; }
+  void stop() { playing_ = false; }
+
+ private:
+  friend class Stage;
+  Clip(std::string className, double x, double y) : className_(std::move(className)), x_(x), y_(y) {}
+  std::string className_;
+  double x_, y_;
+  int frame_ = 1;
+  bool onStage_ = true;
+  bool playing_ = true;
+  std::map<int, std::function<void()>> scripts_;
+};
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+class Stage {
+ public:
+  using Setup = std::function<void()>;
+  using SubscriptionId = std::uint64_t;
+
+  Stage(const Layout& layout, Scheduler& scheduler, const Clock& clock);
+
+  const Layout& layout() const { return layout_; }
+
+  // --- timeline ---------------------------------------------------------
+  void registerSetup(int frame, Setup setup);
+  bool hasSetup(int frame) const { return setups_.count(frame) != 0; }
+  // Go-tos are deferred: the target's set-up runs as soon as the current
+  // callback returns, before the next event. The frame must be in the layout.
+  void gotoFrame(int frame);
+  void gotoLabel(std::string_view label);
+  void stop() { playing_ = false; }
+  bool playing() const { return playing_; }
+  int frame() const { return frame_; }
+  const std::string& label() const;
+  const FrameLayout& screen() const;
+  // Counts arrivals; a press aimed at an earlier arrival is dropped.
+  std::uint64_t entrySerial() const { return entrySerial_; }
+
+  // --- instances --------------------------------------------------------
+  void setText(std::string_view name, std::string text);
+  const std::string& text(std::string_view name) const;
+  void setPosition(std::string_view name, double x, double y);
+  Point position(std::string_view name) const;
+  // Where the layout places the instance on the current screen (or its first placement).
+  Point placedPosition(std::string_view name) const;
+  void setAlpha(std::string_view name, double alpha);
+  double alpha(std::string_view name) const;
+  bool places(std::string_view name) const;
+  std::size_t strayWrites() const { return strays_.size(); }
+  const std::vector<std::string>& strayNames() const { return strays_; }
+
+  // --- wiring and presses ------------------------------------------------
+  // Idempotent: wiring a button again to the same handler name leaves one wiring.
+  void wire(std::string_view button, std::string_view handler, std::function<void()> fn);
+  void unwire(std::string_view button, std::string_view handler);
+  std::vector<std::string> handlersOf(std::string_view button) const;
+  bool isWired(std::string_view button) const { return !handlersOf(button).empty(); }
+  // Delivers a press to the current screen: nothing unless the screen places
+  // the button and it is wired. Returns whether a handler ran.
+  bool press(std::string_view button);
+  // A press aimed at the screen of the given arrival; dropped if it was left.
+  bool pressAimed(std::string_view button, std::uint64_t serial);
+  // The topmost pressable instance of the current screen under a point.
+  std::optional<std::string> hitButton(double x, double y) const;
+
+  // --- per-frame ticks and clips -------------------------------------------
+  // `target` is "" for the main timeline, else a picture's name.
+  SubscriptionId subscribeFrame(std::string_view target, std::function<void()> fn);
+  void unsubscribe(SubscriptionId id);
+  bool subscribed(SubscriptionId id) const;
+  std::size_t liveSubscriptions() const { return subs_.size(); }
+  std::shared_ptr<Clip> addClip(std::string_view className, double x, double y);
+  std::size_t clipsOnStage() const;
+  const std::vector<std::shared_ptr<Clip>>& clips() const { return clips_; }
+  // Bounding-box overlap of two instances (pictures or clips by class name).
+  bool hitTest(std::string_view a, std::string_view b) const;
+
+  // --- driving --------------------------------------------------------------
+  // Runs `fn` as one event, then the set-ups of the go-tos it issued.
+  void deliver(const std::function<void()>& fn);
+  // Starts the run at frame 1.
+  void start();
+  // Runs every timer and frame tick due up to and including `now`.
+  void runDue(std::uint64_t now);
+  std::optional<std::uint64_t> nextWake() const { return scheduler_.nextDue(); }
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  struct Instance {
+    std::string text;
+    std::optional<Point> pos;
+    double alpha = 1.0;
+  };
+  struct Subscription {
+    std::string target;
+    std::function<void()> fn;
+  };
+
+  Instance& instance(std::string_view name);
+  const Instance* findInstance(std::string_view name) const;
+  void noteWrite(std::string_view name);
+  void settle();
+  void frameTick();
+  void updateTicker();
+
+  const Layout& layout_;
+  Scheduler& scheduler_;
+  const Clock& clock_;
+  std::map<int, Setup> setups_;
+  std::map<std::string, Instance, std::less<>> instances_;
+  std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>, std::less<>> wiring_;
+  std::map<SubscriptionId, Subscription> subs_;
+  SubscriptionId nextSub_ = 1;
+  std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation
+  std::vector<std::string> strays_;
+  std::optional<TimerId> ticker_;
+  std::optional<int> pending_;
+  int frame_ = 0;
+  bool playing_ = false;
+  int depth_ = 0;
+  std::uint64_t entrySerial_ = 0;
+};
+
+}  // namespace dd

@@ -1,0 +1,96 @@
+#include "shell/navigation.h"
+
+#include "economy/leaving.h"
+#include "match/leaving.h"
+#include "shell/game.h"
+#include "squad/leaving.h"
+
+namespace dd {
+
+namespace {
+// The important-instructions page gives each stem a number of its own.
+constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "1000", "1001", "1002",
+                                                                    "1003", "1004", "1005", "1006"};
+constexpr int kImportantInstructions = 10;
+
+const std::array<BarScreen, 27> kBarScreens{{
+    {5, "", "home"},
+    {kImportantInstructions, "", ""},
+    {15, "1", "teamandtactic", holdingAreaGuard},
+    {25, "3", "trainingcamp"},
+    {35, "4", "sellandbuyplayers"},
+    {45, "41", ""},
+    {55, "42", ""},
+    {65, "5", "stadium", nullptr, moveOwnStadiumPicturesOff},
+    {75, "51", ""},
+    {85, "52", ""},
+    {95, "53", ""},
+    {105, "54", ""},
+    {115, "55", ""},
+    {125, "Sell", "", nullptr, moveSellStadiumPicturesOff},
+    {135, "10", "instructions"},
+    {136, "100", ""},
+    {137, "101", ""},
+    {138, "102", ""},
+    {139, "103", ""},
+    {140, "104", ""},
+    {141, "105", ""},
+    {142, "106", ""},
+    {143, "107", ""},
+    {144, "108", ""},
+    {145, "8", "playdollar"},
+    {155, "9", "playcup"},
+    {185, "13", "", nullptr, resultLeavingStep},
+}};
+
+std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
+  if (screen.frame != kImportantInstructions) return screen.suffix;
+  for (std::size_t i = 0; i < kStems.size(); ++i)
+    if (kStems[i] == stem) return kInstructionsPageSuffixes[i];
+  return screen.suffix;
+}
+}  // namespace
+
+const std::array<BarScreen, 27>& barScreens() { return kBarScreens; }
+
+const BarScreen* barScreenOf(int frame) {
+  for (const auto& screen : kBarScreens)
+    if (screen.frame == frame) return &screen;
+  return nullptr;
+}
+
+std::string barButtonName(const BarScreen& screen, std::string_view stem) {
+  return std::string(stem) + "_btn" + std::string(suffixFor(screen, stem));
+}
+
+std::string barHandlerName(const BarScreen& screen, std::string_view stem) {
+  return std::string(stem) + std::string(suffixFor(screen, stem));
+}
+
+std::string cupLockMessage(const Game& g) {
+  return "Sorry, but your team has neither time or energy to play $$$ matches when playing for the "
+         "cup trophy. Your next match is against " +
+         g.s.opponent.clubNameopp + " in the cup " + g.s.cup.whatCupFinal;
+}
+
+void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
+  if (screen.guard && !screen.guard(g)) return;
+  if (stem == "playdollar" && g.s.cup.CupEriGang == 1) {
+    g.say(cupLockMessage(g));
+    return;
+  }
+  if (screen.beforeLeave) screen.beforeLeave(g);
+  g.gotoLabel(stem);
+}
+
+void wireNavigationBar(Game& g) {
+  const BarScreen* screen = barScreenOf(g.svc.stage.frame());
+  if (!screen) return;
+  for (std::string_view stem : kStems) {
+    if (stem == screen->ownStem) continue;
+    g.wire(barButtonName(*screen, stem), barHandlerName(*screen, stem),
+           [&g, screen, stem] { navigate(g, *screen, stem); });
+  }
+}
+
+}  // namespace dd

@@ -1,0 +1,45 @@
+// The navigation bar: one operation for every bar button of every screen, driven by a table.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dd {
+
+class Game;
+
+inline constexpr std::array<std::string_view, 8> kStems{
+    "home", "playcup", "playdollar", "teamandtactic", "trainingcamp", "sellandbuyplayers", "stadium",
+    "instructions"};
+
+// A screen that carries the bar: its suffix, its own (unwired) stem, and the
+// steps it takes before it is left.
+struct BarScreen {
+  int frame;
+  std::string_view suffix;  // "" on the home screen
+  std::string_view ownStem;  // "" when every stem is wired
+  // Refuses with a message of its own and returns false (team-and-tactic).
+  bool (*guard)(Game&) = nullptr;
+  // Runs just before the screen is left (stadium pictures, result screen).
+  void (*beforeLeave)(Game&) = nullptr;
+};
+
+// The 27 screens that carry the bar.
+const std::array<BarScreen, 27>& barScreens();
+const BarScreen* barScreenOf(int frame);
+
+// The bar button's instance name and its handler's name on a screen.
+std::string barButtonName(const BarScreen& screen, std::string_view stem);
+std::string barHandlerName(const BarScreen& screen, std::string_view stem);
+
+// Wires the bar of the current screen: every stem but the screen's own.
+void wireNavigationBar(Game& g);
+
+// What a bar button does: guard, cup lock on "$$$", leaving step, go-to.
+void navigate(Game& g, const BarScreen& screen, std::string_view stem);
+
+std::string cupLockMessage(const Game& g);
+
+}  // namespace dd

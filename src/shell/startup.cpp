@@ -1,0 +1,36 @@
+// Frames 1 and 2: the start-up step and the initial-values step.
+#include "platform/settings.h"
+#include "shell/game.h"
+#include "shell/navigation.h"
+#include "shell/play_time.h"
+#include "shell/screen_table.h"
+#include "shell/setups.h"
+#include "state/initial_values.h"
+
+namespace dd {
+
+void startupStep(Game& g, int /*frame*/) {
+  g.svc.ads.setPublisherKey(settings::kPublisherKey);
+  g.svc.ads.cacheAds();
+  g.svc.ads.showAd();
+  g.gotoFrame(kInitialValuesFrame);
+}
+
+void initialValuesStep(Game& g, int /*frame*/) {
+  g.stop();
+  setStartValues(g.s);
+  // Exactly one play-time clock runs, whatever road led here.
+  stopPlayTimeClock(g);
+  g.s.countdownTimer = g.svc.scheduler.create(1000, 0, [&g] { updateTime(g); });
+  g.svc.scheduler.start(*g.s.countdownTimer);
+  g.s.startTime = static_cast<std::int32_t>(g.svc.clock.millis());
+  g.gotoLabel("home");
+}
+
+void placeholderSetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.clearMessage();
+  wireNavigationBar(g);
+}
+
+}  // namespace dd

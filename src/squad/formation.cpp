@@ -1,0 +1,64 @@
+#include "squad/formation.h"
+
+#include "shell/game.h"
+
+namespace dd {
+
+const Formation* findFormation(std::string_view name) {
+  for (const auto& f : kFormations)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+namespace {
+Whole lineTotal(const GameState& s, int first, int last, std::string_view letter, Whole bonus) {
+  Whole sum = bonus;
+  bool wrong = false;
+  for (int i = first; i <= last; ++i) {
+    sum += s.spiller[i].to;
+    // Slot 1 is the keeper's place; an empty slot ("-" or "") is always wrong.
+    std::string_view wanted = i == 1 ? "G" : letter;
+    if (s.spiller[i].p != wanted) wrong = true;
+  }
+  return wrong ? sum - kLinePenalty : sum;
+}
+}  // namespace
+
+LineTotals computeLineTotals(const GameState& s, const Formation& f) {
+  int lastDefense = 1 + f.defenders;
+  int lastMidfield = lastDefense + f.midfielders;
+  LineTotals t;
+  t.defenseTotal = lineTotal(s, 1, lastDefense, "D", s.camp.trainingcampdefense + s.trainingdefense);
+  t.midfieldTotal =
+      lineTotal(s, lastDefense + 1, lastMidfield, "M", s.camp.trainingcampmidfield + s.trainingmidfield);
+  t.attackTotal = lineTotal(s, lastMidfield + 1, 11, "A", s.camp.trainingcampattack + s.trainingattack);
+  t.teamTotal = t.defenseTotal + t.midfieldTotal + t.attackTotal;
+  return t;
+}
+
+namespace {
+void recompute(Game& g, std::string_view formation) {
+  const Formation* f = findFormation(formation);
+  if (!f) return;
+  g.s.totals = computeLineTotals(g.s, *f);
+}
+
+// An unknown tactic matches none of the nine and leaves the totals as they were.
+void recomputeCurrent(Game& g) {
+  if (findFormation(g.s.tactic)) recompute(g, g.s.tactic);
+}
+}  // namespace
+
+void Game::updateTac() { recomputeCurrent(*this); }
+void Game::alletaktikker() { recomputeCurrent(*this); }
+void Game::funk442() { recompute(*this, "4-4-2"); }
+void Game::funk433() { recompute(*this, "4-3-3"); }
+void Game::funk541() { recompute(*this, "5-4-1"); }
+void Game::funk244() { recompute(*this, "2-4-4"); }
+void Game::funk334() { recompute(*this, "3-3-4"); }
+void Game::funk451() { recompute(*this, "4-5-1"); }
+void Game::funk343() { recompute(*this, "3-4-3"); }
+void Game::funk352() { recompute(*this, "3-5-2"); }
+void Game::funk235() { recompute(*this, "2-3-5"); }
+
+}  // namespace dd

@@ -1,0 +1,44 @@
+// The starting squad: the sixteen players every game begins with.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "state/records.h"
+
+namespace dd {
+
+struct StartingPlayer {
+  std::string_view p;
+  std::string_view spiller;
+  Whole f, t, s, o, m;
+};
+
+// Slots 1 to 16 in order. The sell screen recognises these exact names as the
+// starting squad (they sell for 0); no transfer offer is ever drawn from them.
+inline constexpr std::array<StartingPlayer, 16> kStartingSquad{{
+    {"G", "P. Alvarenga", 27, 30, 32, 26, 40},
+    {"D", "T. Brodersen", 43, 35, 23, 42, 31},
+    {"D", "M. Castellano", 38, 29, 33, 46, 38},
+    {"D", "J. Dahlquist", 42, 45, 26, 32, 37},
+    {"D", "R. Esposito", 25, 28, 41, 39, 35},
+    {"M", "L. Fontaine", 34, 40, 42, 38, 25},
+    {"M", "K. Gundersen", 37, 46, 38, 27, 31},
+    {"M", "S. Halloran", 35, 33, 44, 48, 38},
+    {"M", "D. Iturbe", 20, 36, 40, 33, 29},
+    {"A", "N. Jablonski", 24, 32, 46, 34, 22},
+    {"A", "E. Kovalenko", 43, 31, 28, 35, 30},
+    {"D", "B. Lindqvist", 18, 20, 29, 31, 22},
+    {"D", "O. Moreau", 15, 15, 22, 30, 32},
+    {"M", "F. Nakamura", 20, 25, 22, 31, 28},
+    {"A", "H. Oyelaran", 17, 17, 22, 18, 13},
+    {"A", "V. Pellegrini", 20, 36, 40, 33, 29},
+}};
+
+inline bool isStartingPlayerName(std::string_view name) {
+  for (const auto& player : kStartingSquad)
+    if (player.spiller == name) return true;
+  return false;
+}
+
+}  // namespace dd
