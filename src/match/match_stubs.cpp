@@ -15,3 +15,17 @@ void outcomeSetup(Game& g, int frame) { placeholderSetup(g, frame); }
 void resultLeavingStep(Game&) {}
 void Game::nulstilVariablerne() { alletaktikker(); }
 }  // namespace dd
+
+#include "match/comment_pools.h"
+
+namespace dd {
+void betWonDisplaySidenValues(Game&) {}
+void betDrawDisplaySidenValues(Game&) {}
+void betLoseDisplaySidenValues(Game&) {}
+void newsOCwonfunk(Game&) {}
+void newsKCwonfunk(Game&) {}
+void newsSCwonfunk(Game&) {}
+void newsOCdrawfunk(Game&) {}
+void newsKCdrawfunk(Game&) {}
+void newsSCdrawfunk(Game&) {}
+}  // namespace dd
