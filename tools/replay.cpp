@@ -146,7 +146,8 @@ void run(const std::vector<Command>& commands, dd::headless::Backend& b, dd::Gam
       while (!at(b.stage, c.args[0])) {
         auto due = b.stage.nextWake();
         if (!due || *due > deadline)
-          throw ScriptError{c.line, "frame " + c.args[0] + " not reached within " + std::to_string(limit) + " ms"};
+          throw ScriptError{c.line, "frame " + c.args[0] + " not reached within " +
+                                        std::to_string(limit) + " ms"};
         b.clock.set(*due);
         b.stage.runDue(*due);
       }

@@ -16,6 +16,8 @@ class Clock {
 };
 
 // Elapsed milliseconds between two 32-bit clock readings, across a wrap.
-inline std::uint32_t elapsedMs(std::uint32_t now, std::uint32_t since) { return now - since; }
+inline std::uint32_t elapsedMs(std::uint32_t now, std::uint32_t since) {
+  return now - since;
+}
 
 }  // namespace dd

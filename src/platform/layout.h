@@ -22,12 +22,12 @@ struct Item {
   std::string name;  // empty for static content
   ItemKind kind = ItemKind::Label;
   double x = 0, y = 0, w = 0, h = 0;
-  std::string text;     // a text field's first text, a button's caption, a label's text
-  int size = 16;        // font size in stage pixels
+  std::string text;  // a text field's first text, a button's caption, a label's text
+  int size = 16;     // font size in stage pixels
   std::string align = "left";
-  std::string art;      // picture art: assets/art/<art>.svg
-  std::string color;    // text colour, "#rrggbb"
-  std::string bg;       // fill colour, "#rrggbb"
+  std::string art;    // picture art: assets/art/<art>.svg
+  std::string color;  // text colour, "#rrggbb"
+  std::string bg;     // fill colour, "#rrggbb"
   double alpha = 1.0;
   bool pressable = false;  // a picture pressed like a button
   bool wrap = false;       // a label whose text is wrapped into its box

@@ -64,14 +64,16 @@ Item parseItem(const json& j, const std::string& suffix, const std::string& wher
   it.pressable = j.value("pressable", false);
   it.wrap = j.value("wrap", false);
   bool addressed = it.kind == ItemKind::Text || it.kind == ItemKind::Button || it.pressable;
-  if (addressed && it.name.empty()) throw LayoutError("An addressed item without a name in " + where + ".");
+  if (addressed && it.name.empty())
+    throw LayoutError("An addressed item without a name in " + where + ".");
   return it;
 }
 
 void addItem(FrameLayout& f, Item item, const std::string& where) {
   if (!item.name.empty()) {
     if (f.byName.count(item.name))
-      throw LayoutError("Frame " + std::to_string(f.frame) + " places \"" + item.name + "\" twice (" + where + ").");
+      throw LayoutError("Frame " + std::to_string(f.frame) + " places \"" + item.name +
+                        "\" twice (" + where + ").");
     f.byName.emplace(item.name, f.items.size());
   }
   f.items.push_back(std::move(item));
@@ -121,14 +123,16 @@ Layout loadLayout(const std::filesystem::path& stageJson) {
       FrameLayout* f = nullptr;
       for (auto& candidate : layout.frames)
         if (std::to_string(candidate.frame) == number) f = &candidate;
-      if (!f) throw LayoutError("Screen " + number + " in " + where + " is not a frame of the timeline.");
+      if (!f)
+        throw LayoutError("Screen " + number + " in " + where + " is not a frame of the timeline.");
       const json uses = js.value("use", json::array());
       const json items = js.value("items", json::array());
       for (const auto& use : uses) {
         std::string group = use.at("group").get<std::string>();
         std::string suffix = use.value("suffix", "");
         auto g = groups.find(group);
-        if (g == groups.end()) throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
+        if (g == groups.end())
+          throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
         for (const auto& ji : g->second) addItem(*f, parseItem(ji, suffix, where), where);
       }
       for (const auto& ji : items) addItem(*f, parseItem(ji, "", where), where);

@@ -63,8 +63,8 @@ std::optional<std::uint64_t> Scheduler::nextDue() const {
   return std::get<0>(*queue_.begin());
 }
 
-bool Scheduler::fireOneDue(std::uint64_t now,
-                           const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
+bool Scheduler::fireOneDue(
+    std::uint64_t now, const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
   if (queue_.empty()) return false;
   auto [due, seq, id] = *queue_.begin();
   if (due > now) return false;

@@ -23,18 +23,21 @@ Stage::Stage(const Layout& layout, Scheduler& scheduler, const Clock& clock)
   for (const auto& f : layout_.frames)
     for (const auto& item : f.items)
       if (!item.name.empty() && !instances_.count(item.name))
-        instances_.emplace(item.name, Instance{item.kind == ItemKind::Text ? item.text : "", {}, item.alpha});
+        instances_.emplace(item.name,
+                           Instance{item.kind == ItemKind::Text ? item.text : "", {}, item.alpha});
 }
 
 // --- timeline -------------------------------------------------------------
 
 void Stage::registerSetup(int frame, Setup setup) {
-  if (!layout_.frame(frame)) programmingError("set-up for frame " + std::to_string(frame) + " outside the layout");
+  if (!layout_.frame(frame))
+    programmingError("set-up for frame " + std::to_string(frame) + " outside the layout");
   setups_[frame] = std::move(setup);
 }
 
 void Stage::gotoFrame(int frame) {
-  if (!layout_.frame(frame)) programmingError("go-to frame " + std::to_string(frame) + " outside the timeline");
+  if (!layout_.frame(frame))
+    programmingError("go-to frame " + std::to_string(frame) + " outside the timeline");
   pending_ = frame;
   if (depth_ == 0) settle();
 }
@@ -51,7 +54,9 @@ const FrameLayout& Stage::screen() const {
   return f ? *f : kNone;
 }
 
-const std::string& Stage::label() const { return screen().label; }
+const std::string& Stage::label() const {
+  return screen().label;
+}
 
 void Stage::settle() {
   while (pending_) {
@@ -74,7 +79,9 @@ void Stage::deliver(const std::function<void()>& fn) {
   if (depth_ == 0) settle();
 }
 
-void Stage::start() { gotoFrame(1); }
+void Stage::start() {
+  gotoFrame(1);
+}
 
 void Stage::runDue(std::uint64_t now) {
   // The frame ticker delivers each of its callbacks as an event of its own.
@@ -101,7 +108,9 @@ const Stage::Instance* Stage::findInstance(std::string_view name) const {
   return it == instances_.end() ? nullptr : &it->second;
 }
 
-bool Stage::places(std::string_view name) const { return screen().find(std::string(name)) != nullptr; }
+bool Stage::places(std::string_view name) const {
+  return screen().find(std::string(name)) != nullptr;
+}
 
 void Stage::noteWrite(std::string_view name) {
   if (!places(name)) strays_.emplace_back(name);
@@ -169,7 +178,9 @@ std::vector<std::string> Stage::handlersOf(std::string_view button) const {
   return names;
 }
 
-bool Stage::press(std::string_view button) { return pressAimed(button, entrySerial_); }
+bool Stage::press(std::string_view button) {
+  return pressAimed(button, entrySerial_);
+}
 
 bool Stage::pressAimed(std::string_view button, std::uint64_t serial) {
   if (serial != entrySerial_ || !places(button)) return false;
@@ -211,7 +222,9 @@ void Stage::unsubscribe(SubscriptionId id) {
   updateTicker();
 }
 
-bool Stage::subscribed(SubscriptionId id) const { return subs_.count(id) != 0; }
+bool Stage::subscribed(SubscriptionId id) const {
+  return subs_.count(id) != 0;
+}
 
 std::shared_ptr<Clip> Stage::addClip(std::string_view className, double x, double y) {
   if (!layout_.clips.count(std::string(className)))
@@ -223,7 +236,8 @@ std::shared_ptr<Clip> Stage::addClip(std::string_view className, double x, doubl
 }
 
 std::size_t Stage::clipsOnStage() const {
-  return static_cast<std::size_t>(std::count_if(clips_.begin(), clips_.end(), [](const auto& c) { return c->onStage(); }));
+  return static_cast<std::size_t>(
+      std::count_if(clips_.begin(), clips_.end(), [](const auto& c) { return c->onStage(); }));
 }
 
 bool Stage::hitTest(std::string_view a, std::string_view b) const {
@@ -265,8 +279,8 @@ void Stage::frameTick() {
 }
 
 void Stage::updateTicker() {
-  bool needed = !subs_.empty() ||
-                std::any_of(clips_.begin(), clips_.end(), [](const auto& c) { return c->playing_; });
+  bool needed = !subs_.empty() || std::any_of(clips_.begin(), clips_.end(),
+                                              [](const auto& c) { return c->playing_; });
   if (needed && !ticker_) {
     std::uint32_t period = static_cast<std::uint32_t>(1000 / layout_.fps);
     ticker_ = scheduler_.create(period, 0, [this] { frameTick(); });

@@ -37,7 +37,8 @@ class Clip {
 
  private:
   friend class Stage;
-  Clip(std::string className, double x, double y) : className_(std::move(className)), x_(x), y_(y) {}
+  Clip(std::string className, double x, double y)
+      : className_(std::move(className)), x_(x), y_(y) {}
   std::string className_;
   double x_, y_;
   int frame_ = 1;
@@ -146,7 +147,8 @@ class Stage {
   const Clock& clock_;
   std::map<int, Setup> setups_;
   std::map<std::string, Instance, std::less<>> instances_;
-  std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>, std::less<>> wiring_;
+  std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>, std::less<>>
+      wiring_;
   std::map<SubscriptionId, Subscription> subs_;
   SubscriptionId nextSub_ = 1;
   std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation

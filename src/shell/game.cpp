@@ -12,7 +12,9 @@ Game::Game(Services services) : svc(services) {
   }
 }
 
-void Game::start() { svc.stage.start(); }
+void Game::start() {
+  svc.stage.start();
+}
 
 void Game::say(std::string text) {
   s.dyntxterror = std::move(text);

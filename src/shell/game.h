@@ -29,7 +29,9 @@ class Game {
   void gotoFrame(int frame) { svc.stage.gotoFrame(frame); }
   void stop() { svc.stage.stop(); }
   void show(std::string_view field, const std::string& text) { svc.stage.setText(field, text); }
-  void show(std::string_view field, Whole value) { svc.stage.setText(field, std::to_string(value)); }
+  void show(std::string_view field, Whole value) {
+    svc.stage.setText(field, std::to_string(value));
+  }
   void show(std::string_view field, const char* text) { svc.stage.setText(field, text); }
   void wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
     svc.stage.wire(button, handler, std::move(fn));

@@ -28,10 +28,12 @@ LineTotals computeLineTotals(const GameState& s, const Formation& f) {
   int lastDefense = 1 + f.defenders;
   int lastMidfield = lastDefense + f.midfielders;
   LineTotals t;
-  t.defenseTotal = lineTotal(s, 1, lastDefense, "D", s.camp.trainingcampdefense + s.trainingdefense);
-  t.midfieldTotal =
-      lineTotal(s, lastDefense + 1, lastMidfield, "M", s.camp.trainingcampmidfield + s.trainingmidfield);
-  t.attackTotal = lineTotal(s, lastMidfield + 1, 11, "A", s.camp.trainingcampattack + s.trainingattack);
+  t.defenseTotal =
+      lineTotal(s, 1, lastDefense, "D", s.camp.trainingcampdefense + s.trainingdefense);
+  t.midfieldTotal = lineTotal(s, lastDefense + 1, lastMidfield, "M",
+                              s.camp.trainingcampmidfield + s.trainingmidfield);
+  t.attackTotal =
+      lineTotal(s, lastMidfield + 1, 11, "A", s.camp.trainingcampattack + s.trainingattack);
   t.teamTotal = t.defenseTotal + t.midfieldTotal + t.attackTotal;
   return t;
 }
@@ -49,16 +51,38 @@ void recomputeCurrent(Game& g) {
 }
 }  // namespace
 
-void Game::updateTac() { recomputeCurrent(*this); }
-void Game::alletaktikker() { recomputeCurrent(*this); }
-void Game::funk442() { recompute(*this, "4-4-2"); }
-void Game::funk433() { recompute(*this, "4-3-3"); }
-void Game::funk541() { recompute(*this, "5-4-1"); }
-void Game::funk244() { recompute(*this, "2-4-4"); }
-void Game::funk334() { recompute(*this, "3-3-4"); }
-void Game::funk451() { recompute(*this, "4-5-1"); }
-void Game::funk343() { recompute(*this, "3-4-3"); }
-void Game::funk352() { recompute(*this, "3-5-2"); }
-void Game::funk235() { recompute(*this, "2-3-5"); }
+void Game::updateTac() {
+  recomputeCurrent(*this);
+}
+void Game::alletaktikker() {
+  recomputeCurrent(*this);
+}
+void Game::funk442() {
+  recompute(*this, "4-4-2");
+}
+void Game::funk433() {
+  recompute(*this, "4-3-3");
+}
+void Game::funk541() {
+  recompute(*this, "5-4-1");
+}
+void Game::funk244() {
+  recompute(*this, "2-4-4");
+}
+void Game::funk334() {
+  recompute(*this, "3-3-4");
+}
+void Game::funk451() {
+  recompute(*this, "4-5-1");
+}
+void Game::funk343() {
+  recompute(*this, "3-4-3");
+}
+void Game::funk352() {
+  recompute(*this, "3-5-2");
+}
+void Game::funk235() {
+  recompute(*this, "2-3-5");
+}
 
 }  // namespace dd

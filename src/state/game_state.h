@@ -24,10 +24,10 @@ struct GameState {
 
   // Squad: slots 1 to 11 the line-up (1 the keeper's place), 12 to 16 the bench.
   Family<SquadSlot, 16> spiller;
-  HoldingArea ud;   // the Out-field
-  HoldingArea ind;  // the In-field
+  HoldingArea ud;                     // the Out-field
+  HoldingArea ind;                    // the In-field
   Family<std::string, 11> ud_btntxt;  // selection marks of the line-up slots
-  Family<SquadSlot, 16> tem;         // swap scratch (temp<k>, temspiller<k> ...)
+  Family<SquadSlot, 16> tem;          // swap scratch (temp<k>, temspiller<k> ...)
 
   // Formation, line totals and camp bonus.
   std::string tactic;
@@ -51,9 +51,9 @@ struct GameState {
 
   Family<SaleQuote, 16> sale;
 
-  Stadium stadion;                // the own stadium
+  Stadium stadion;  // the own stadium
   Family<Stadium, 5> stadionForSale;
-  Stadium stadionSell;            // the stadium-sell screen's record
+  Stadium stadionSell;  // the stadium-sell screen's record
 
   // Play-time clock.
   std::optional<TimerId> countdownTimer;

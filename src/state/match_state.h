@@ -15,10 +15,10 @@
 namespace dd {
 
 struct MatchState {
-  Whole scorecounterA = 0;  // the club's goals
-  Whole scorecounterB = 0;  // the opponent's goals
-  std::int32_t score = 0;   // match time in ms (32-bit, like the clock)
-  std::string informationA;  // the commentary line
+  Whole scorecounterA = 0;          // the club's goals
+  Whole scorecounterB = 0;          // the opponent's goals
+  std::int32_t score = 0;           // match time in ms (32-bit, like the clock)
+  std::string informationA;         // the commentary line
   std::optional<TimerId> myTimer1;  // the chance timer
 };
 

@@ -24,8 +24,8 @@ ReplayResult runReplay(const std::string& script) {
   if (!mkdtemp(dir)) return {-1, {}, "mkdtemp failed"};
   std::string base(dir);
   std::ofstream(base + "/script") << script;
-  std::string command = std::string("'") + DUGOUT_REPLAY_BIN + "' < '" + base + "/script' > '" + base +
-                        "/out' 2> '" + base + "/err'";
+  std::string command = std::string("'") + DUGOUT_REPLAY_BIN + "' < '" + base + "/script' > '" +
+                        base + "/out' 2> '" + base + "/err'";
   int raw = std::system(command.c_str());
   ReplayResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

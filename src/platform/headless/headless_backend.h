@@ -23,7 +23,7 @@ class VirtualClock : public Clock {
 
 // What the game asked of the services, in order, since the last take().
 struct Record {
-  std::vector<std::string> ads;     // "setPublisherKey", "cacheAds", "showAd"
+  std::vector<std::string> ads;  // "setPublisherKey", "cacheAds", "showAd"
   std::vector<std::string> urls;
   std::vector<std::string> sounds;  // library sounds played
   std::vector<std::string> trace;   // debug-log lines

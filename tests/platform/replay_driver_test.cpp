@@ -1,0 +1,68 @@
+// The replay driver: its script language and its refusals.
+#include <gtest/gtest.h>
+
+#include "support/replay_runner.h"
+
+namespace dd {
+namespace {
+
+using testing::runReplay;
+
+TEST(ReplayDriverTest, DumpsTheHomeScreenAfterStartUp) {
+  auto r = runReplay("# comment\n\ndump\nevents\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_NE(r.lines[0].find("\"frame\":5,\"label\":\"home\""), std::string::npos) << r.lines[0];
+  EXPECT_NE(r.lines[1].find("\"ads\":[\"setPublisherKey\",\"cacheAds\",\"showAd\""),
+            std::string::npos);
+}
+
+TEST(ReplayDriverTest, PublisherKeyNeverAppearsInTheOutput) {
+  auto r = runReplay("dump\nevents\nwait 5000\ndump\nevents\n");
+  for (const auto& line : r.lines)
+    EXPECT_EQ(line.find("00000000-0000-4000-8000-000000000000"), std::string::npos);
+}
+
+TEST(ReplayDriverTest, MalformedScriptsAreRefusedWithTheirLineBeforeAnythingRuns) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"dump\nfly away\n", "line 2: unknown command: fly"},
+      {"dump\nwait soon\n", "line 2: bad number: soon"},
+      {"wait -5\n", "line 1: bad number: -5"},
+      {"rand 0.5 1.0\n", "line 1: bad draw"},
+      {"dump\n\npress\n", "line 3: wrong number of arguments"},
+      {"until home 12x\n", "line 1: bad number: 12x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto r = runReplay(c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.lines.empty()) << "nothing may run: " << r.lines[0];
+    EXPECT_NE(r.errors.find(c.error), std::string::npos) << r.errors;
+  }
+}
+
+TEST(ReplayDriverTest, RunTimeErrorsNameTheLine) {
+  auto press = runReplay("dump\npress cupPlayButtonThatIsNotHere\n");
+  EXPECT_EQ(press.status, 2);
+  EXPECT_EQ(press.lines.size(), 1u);
+  EXPECT_NE(press.errors.find("line 2: the current screen (frame 5) does not place"),
+            std::string::npos);
+
+  auto until = runReplay("until result 1000\n");
+  EXPECT_EQ(until.status, 2);
+  EXPECT_NE(until.errors.find("line 1: frame result not reached within 1000 ms"),
+            std::string::npos);
+}
+
+TEST(ReplayDriverTest, UntilAdvancesVirtualTimeToTheArrival) {
+  auto r = runReplay("press playcup_btn\nuntil playcup 10\ndump\nuntil 155\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.lines[0].find("\"t\":0,\"frame\":155"), std::string::npos) << r.lines[0];
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,45 @@
+// The stage layout against the screen table: one frame with a set-up for each row.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell/screen_table.h"
+#include "support/game_fixture.h"
+
+namespace dd {
+namespace {
+
+TEST(ScreenLayoutTest, LayoutHoldsExactlyTheFramesOfTheScreenTable) {
+  const Layout& layout = testing::stageLayout();
+  ASSERT_EQ(layout.frames.size(), kScreenTable.size());
+  ASSERT_EQ(kScreenTable.size(), 41u);
+  for (const auto& row : kScreenTable) {
+    const FrameLayout* f = layout.frame(row.frame);
+    ASSERT_NE(f, nullptr) << "frame " << row.frame;
+    EXPECT_EQ(f->label, row.label) << "frame " << row.frame;
+    EXPECT_FALSE(f->title.empty()) << "frame " << row.frame << " has no visible title";
+  }
+}
+
+TEST(ScreenLayoutTest, LabelsAndNumbersAreTheDocumentedOnes) {
+  const std::vector<std::pair<int, std::string>> labelled = {
+      {5, "home"},        {15, "teamandtactic"}, {25, "trainingcamp"},  {35, "sellandbuyplayers"},
+      {45, "buyplayers"}, {55, "sellplayers"},   {65, "stadium"},       {75, "stadium1"},
+      {115, "stadium5"},  {125, "stadionSell"},  {135, "instructions"}, {145, "playdollar"},
+      {155, "playcup"},   {165, "cupTrophy"},    {175, "GameOver"},     {185, "result"},
+      {196, "chance"},    {205, "tilhvem"},      {215, "spillerA"},     {225, "spillerB"},
+      {235, "Ascorer"},   {245, "Bscorer"},      {255, "Amisses"},      {265, "Bmisses"}};
+  const Layout& layout = testing::stageLayout();
+  for (const auto& [frame, label] : labelled) EXPECT_EQ(layout.frameOfLabel(label), frame) << label;
+  for (int byNumber : {1, 2, 10, 136, 140, 144, 167, 195})
+    EXPECT_EQ(layout.frame(byNumber)->label, "") << byNumber;
+}
+
+struct SetUpRegistrationTest : testing::GameFixture {};
+
+TEST_F(SetUpRegistrationTest, GameRegistersASetUpForEveryFrame) {
+  for (const auto& row : kScreenTable) EXPECT_TRUE(backend.stage.hasSetup(row.frame)) << row.frame;
+}
+
+}  // namespace
+}  // namespace dd

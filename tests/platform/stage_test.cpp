@@ -1,0 +1,176 @@
+#include "platform/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+
+namespace dd {
+namespace {
+
+Item button(const std::string& name, double x = 0, double y = 0) {
+  Item it;
+  it.name = name;
+  it.kind = ItemKind::Button;
+  it.x = x;
+  it.y = y;
+  it.w = 100;
+  it.h = 40;
+  return it;
+}
+
+Item picture(const std::string& name, double x, double y, double w, double h) {
+  Item it;
+  it.name = name;
+  it.kind = ItemKind::Picture;
+  it.x = x;
+  it.y = y;
+  it.w = w;
+  it.h = h;
+  return it;
+}
+
+// Three screens: 1 start, 2 with buttons "go" and "twice", 3 with "go" and a picture.
+Layout tinyLayout() {
+  Layout layout;
+  auto add = [&](int frame, std::string label, std::vector<Item> items) {
+    FrameLayout f;
+    f.frame = frame;
+    f.label = std::move(label);
+    for (auto& it : items) {
+      f.byName.emplace(it.name, f.items.size());
+      f.items.push_back(it);
+    }
+    layout.frames.push_back(std::move(f));
+  };
+  add(1, "", {});
+  add(2, "two", {button("go"), button("twice", 200, 0)});
+  add(3, "three",
+      {button("go"), picture("bill", 0, 100, 50, 20), picture("stop", 40, 110, 10, 10)});
+  layout.clips["spark"] = ClipClass{"spark", 10, 10, 5};
+  return layout;
+}
+
+struct StageTest : ::testing::Test {
+  Layout layout = tinyLayout();
+  headless::Backend b{layout};
+  std::vector<std::string> log;
+  int entries2 = 0;
+
+  void SetUp() override {
+    b.stage.registerSetup(1, [this] { b.stage.gotoFrame(2); });
+    b.stage.registerSetup(2, [this] {
+      ++entries2;
+      log.push_back("setup2");
+      b.stage.wire("twice", "twiceHandler", [this] { log.push_back("twice"); });
+      b.stage.wire("go", "goTo3", [this] {
+        b.stage.gotoLabel("three");
+        log.push_back("after go-to");
+      });
+    });
+    b.stage.registerSetup(3, [this] { log.push_back("setup3"); });
+    b.stage.start();
+  }
+};
+
+TEST_F(StageTest, StartChainsThroughSetUpsInOneEvent) {
+  EXPECT_EQ(b.stage.frame(), 2);
+  EXPECT_EQ(entries2, 1);
+}
+
+TEST_F(StageTest, GoToIsDeferredUntilTheHandlerReturns) {
+  b.stage.press("go");
+  EXPECT_EQ(log, (std::vector<std::string>{"setup2", "after go-to", "setup3"}));
+  EXPECT_EQ(b.stage.label(), "three");
+}
+
+TEST_F(StageTest, WiringIsIdempotentAcrossEntries) {
+  for (int i = 0; i < 5; ++i) b.stage.gotoFrame(2);
+  EXPECT_EQ(entries2, 6);
+  log.clear();
+  b.stage.press("twice");
+  EXPECT_EQ(log, (std::vector<std::string>{"twice"}));
+  EXPECT_EQ(b.stage.handlersOf("twice"), (std::vector<std::string>{"twiceHandler"}));
+}
+
+TEST_F(StageTest, PressesReachOnlyWiredButtonsOfTheCurrentScreen) {
+  b.stage.gotoFrame(3);
+  log.clear();
+  EXPECT_FALSE(b.stage.press("twice"));  // wired, but not placed on frame 3
+  EXPECT_FALSE(b.stage.press("nothing"));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StageTest, PressAimedAtAScreenSinceLeftIsDropped) {
+  std::uint64_t aimedAt = b.stage.entrySerial();
+  EXPECT_TRUE(b.stage.pressAimed("go", aimedAt));  // leaves for frame 3
+  // A second tap queued before the screen changed: "go" is placed on frame 3 too.
+  b.stage.wire("go", "again", [this] { log.push_back("acted twice"); });
+  EXPECT_FALSE(b.stage.pressAimed("go", aimedAt));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "acted twice"), 0);
+}
+
+TEST_F(StageTest, HitButtonFindsTheWiredButtonUnderAPoint) {
+  EXPECT_EQ(b.stage.hitButton(250, 20).value_or(""), "twice");
+  EXPECT_FALSE(b.stage.hitButton(150, 20).has_value());
+  EXPECT_FALSE(b.stage.hitButton(50, 300).has_value());
+}
+
+TEST_F(StageTest, InstancesKeepTheirStateAcrossScreensAndCountStrayWrites) {
+  b.stage.gotoFrame(3);
+  b.stage.setPosition("bill", 1000, 100);
+  b.stage.setAlpha("bill", 0.0);
+  b.stage.gotoFrame(2);
+  EXPECT_EQ(b.stage.strayWrites(), 0u);
+  b.stage.setText("typoDisplay", "x");
+  EXPECT_EQ(b.stage.strayWrites(), 1u);
+  b.stage.gotoFrame(3);
+  EXPECT_EQ(b.stage.position("bill").x, 1000);
+  EXPECT_EQ(b.stage.alpha("bill"), 0.0);
+  EXPECT_EQ(b.stage.placedPosition("bill").x, 0);
+}
+
+TEST_F(StageTest, HitTestUsesCurrentPositions) {
+  b.stage.gotoFrame(3);
+  EXPECT_TRUE(b.stage.hitTest("bill", "stop"));
+  b.stage.setPosition("bill", 100, 100);
+  EXPECT_FALSE(b.stage.hitTest("bill", "stop"));
+}
+
+TEST_F(StageTest, FrameTicksRunOnlyWhileSomethingSubscribes) {
+  EXPECT_FALSE(b.stage.nextWake().has_value());
+  int ticks = 0;
+  Stage::SubscriptionId id = 0;
+  id = b.stage.subscribeFrame("", [&] {
+    if (++ticks == 3) b.stage.unsubscribe(id);  // unsubscribing during a tick is safe
+  });
+  b.advance(1000);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(b.stage.nextWake().has_value());
+  EXPECT_EQ(b.scheduler.liveTimers(), 0u);
+}
+
+TEST_F(StageTest, ClipRunsItsFrameScriptsAndItsGoToSettlesAfterTheScript) {
+  auto clip = b.stage.addClip("spark", 10, 10);
+  std::vector<int> seen;
+  clip->onFrame(3, [&] { seen.push_back(clip->currentFrame()); });
+  clip->onFrame(5, [&] {
+    b.stage.gotoFrame(3);
+    clip->removeFromStage();
+    clip->stop();
+    log.push_back("clip done");
+  });
+  b.advance(1000);
+  EXPECT_EQ(seen, (std::vector<int>{3}));
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "clip done");
+  EXPECT_EQ(log.back(), "setup3");
+  EXPECT_EQ(b.stage.clipsOnStage(), 0u);
+  EXPECT_TRUE(b.stage.clips().empty());
+  EXPECT_FALSE(b.stage.nextWake().has_value());
+}
+
+}  // namespace
+}  // namespace dd
