@@ -1,0 +1,55 @@
+// Frames 165 ("cupTrophy"), 167 (the restart relay) and 175 ("GameOver").
+#include "match/cup_end_screens.h"
+
+#include "match/setups.h"
+#include "shell/game.h"
+#include "shell/play_time.h"
+#include "shell/screen_table.h"
+
+namespace dd {
+
+namespace {
+// The last match's score and the two clubs.
+void showLastMatch(Game& g) {
+  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
+  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
+  g.show("clubNameDisplay", g.s.clubName);
+  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
+}
+}  // namespace
+
+void cupTrophySetup(Game& g, int /*frame*/) {
+  g.stop();
+  // The game is over: its play time stands still on the trophy screen.
+  stopPlayTimeClock(g);
+  g.clearMessage();
+  g.wire("playcup_btn11", "playcup11", [&g] { playcup11(g); });
+  g.say(
+      "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect as a "
+      "manager. Congratulation champ!");
+  showLastMatch(g);
+}
+
+void GameOverSetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.clearMessage();
+  g.wire("playcup_btn12", "playcup12", [&g] { playcup12(g); });
+  g.say("I can`t believe you lost! Better luck next time.");
+  showLastMatch(g);
+}
+
+void restartRelaySetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.gotoFrame(kInitialValuesFrame);
+}
+
+void playcup11(Game& g) {
+  g.gotoFrame(kRestartRelayFrame);
+}
+
+void playcup12(Game& g) {
+  stopPlayTimeClock(g);
+  g.gotoFrame(kInitialValuesFrame);
+}
+
+}  // namespace dd

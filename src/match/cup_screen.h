@@ -1,0 +1,14 @@
+// The cup screen: the round's opponent, drawn once per round, and the play button.
+#pragma once
+
+namespace dd {
+class Game;
+
+// PlayCup1Funk to PlayCup4Funk: draws the opponent of round n from club list n, then
+// displayCupSiden.
+void PlayCupFunk(Game& g, int n);
+// Fills the cup screen: the club and its totals as they stand now, the opponent, the round.
+void displayCupSiden(Game& g);
+// The play button: to the kick-off.
+void cupPlay(Game& g);
+}  // namespace dd

@@ -1,0 +1,198 @@
+// The cup's progression after a cup match: every outcome in every round, rematches, the lock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/comment_pools.h"
+#include "support/game_fixture.h"
+
+namespace dd {
+namespace {
+
+using Pool = void (*)(Game&);
+
+const Opponent kRival{"Rival Athletic", 1200, 900, 700, 2800};
+constexpr const char* kEarlierComment = "an earlier comment";
+
+struct CupProgressionTest : testing::GameFixture {
+  // Stands on the cup screen in round `round` against kRival, with a match of a:b just played.
+  void playedInRound(const std::string& round, Whole a, Whole b) {
+    s().cup = CupState{round, 1, 1};
+    s().opponent = kRival;
+    press("playcup_btn");
+    ASSERT_EQ(label(), "playcup");
+    s().match.scorecounterA = a;
+    s().match.scorecounterB = b;
+    s().gameMoney = 4321;
+    s().performanceMood = 3;
+    s().resultComment = kEarlierComment;
+    // Out-of-date totals: the after-match reset recomputes them for the formation.
+    s().totals = LineTotals{1, 2, 3, 6};
+  }
+
+  void expectUntouchedByTheCup() {
+    EXPECT_EQ(s().gameMoney, 4321);
+    EXPECT_EQ(s().performanceMood, 3);
+    EXPECT_EQ(s().opponent.clubNameopp, kRival.clubNameopp);
+    EXPECT_EQ(s().opponent.defenseTotalopp, kRival.defenseTotalopp);
+    EXPECT_EQ(s().opponent.midfieldTotalopp, kRival.midfieldTotalopp);
+    EXPECT_EQ(s().opponent.attackTotalopp, kRival.attackTotalopp);
+    EXPECT_EQ(s().opponent.teamTotalopp, kRival.teamTotalopp);
+  }
+  void expectResetRan() {
+    EXPECT_EQ(s().totals.defenseTotal, 863);
+    EXPECT_EQ(s().totals.teamTotal, 1902);
+  }
+  // The comment shown is the one that `pool` itself gives for the same draw.
+  void expectCommentOf(Pool pool, double u) {
+    const std::string shown = s().resultComment;
+    EXPECT_EQ(text("resultCommentDisplay"), shown);
+    s().resultComment = kEarlierComment;
+    backend.random.queue(u);
+    pool(game);
+    EXPECT_EQ(s().resultComment, shown);
+  }
+};
+
+std::string drawMessage(const std::string& round) {
+  return "The " + round + " between FC Boca and " + kRival.clubNameopp +
+         " ended in a draw, so you need to play a rematch.";
+}
+
+TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScreen) {
+  struct Case {
+    const char* round;
+    Whole a, b;
+    std::string message;
+    Pool pool;
+    CupState after;
+  };
+  const Case cases[] = {
+      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), newsOCdrawfunk, {"1/8 Final", 1, 1}},
+      {"1/4 Final", 0, 0, drawMessage("1/4 Final"), newsKCdrawfunk, {"1/4 Final", 1, 1}},
+      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), newsSCdrawfunk, {"1/2 Final", 1, 1}},
+      {"1/8 Final",
+       2,
+       1,
+       "Congratulations, you are in the 1/4 Final.",
+       newsOCwonfunk,
+       {"1/4 Final", 1, 0}},
+      {"1/4 Final",
+       1,
+       0,
+       "Congratulations, you are in the 1/2 Final.",
+       newsKCwonfunk,
+       {"1/2 Final", 1, 0}},
+      {"1/2 Final",
+       4,
+       2,
+       "Congratulations, you are in the Cup Final.",
+       newsSCwonfunk,
+       {"Final", 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
+    go("home");
+    playedInRound(c.round, c.a, c.b);
+    backend.random.queue(0.4);
+    game.cupDisplaySidenValues();
+
+    EXPECT_EQ(label(), "playcup") << "the screen that ran the progression stays";
+    EXPECT_EQ(s().dyntxterror, c.message);
+    EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
+    EXPECT_EQ(s().cup.whatCupFinal, c.after.whatCupFinal);
+    EXPECT_EQ(s().cup.CupEriGang, c.after.CupEriGang);
+    EXPECT_EQ(s().cup.playCupUpdate, c.after.playCupUpdate);
+    expectUntouchedByTheCup();
+    expectResetRan();
+    expectCommentOf(c.pool, 0.4);
+  }
+}
+
+TEST_F(CupProgressionTest, ALossInAnyRoundEndsTheGameOnTheGameOverScreen) {
+  for (const char* round : {"1/8 Final", "1/4 Final", "1/2 Final", "Final"}) {
+    SCOPED_TRACE(round);
+    go("home");
+    playedInRound(round, 1, 2);
+    game.cupDisplaySidenValues();
+
+    EXPECT_EQ(label(), "GameOver");
+    EXPECT_EQ(s().dyntxterror, "I can`t believe you lost! Better luck next time.");
+    // The cup is lost where it stood: the lock stays until the restart.
+    EXPECT_EQ(s().cup.whatCupFinal, round);
+    EXPECT_EQ(s().cup.CupEriGang, 1);
+    EXPECT_EQ(s().cup.playCupUpdate, 1);
+    EXPECT_EQ(s().resultComment, kEarlierComment);
+    expectUntouchedByTheCup();
+    expectResetRan();
+  }
+}
+
+TEST_F(CupProgressionTest, WinningTheFinalEndsTheCupOnTheTrophyScreen) {
+  playedInRound("Final", 2, 0);
+  game.cupDisplaySidenValues();
+
+  EXPECT_EQ(label(), "cupTrophy");
+  EXPECT_EQ(s().cup.whatCupFinal, "Final");
+  EXPECT_EQ(s().cup.CupEriGang, 0);
+  EXPECT_EQ(s().cup.playCupUpdate, 0);
+  EXPECT_EQ(s().resultComment, kEarlierComment);
+  expectUntouchedByTheCup();
+  expectResetRan();
+}
+
+TEST_F(CupProgressionTest, ADrawnFinalIsARematchWithNoComment) {
+  playedInRound("Final", 2, 2);
+  backend.random.queue(0.4);
+  game.cupDisplaySidenValues();
+
+  EXPECT_EQ(label(), "playcup");
+  EXPECT_EQ(s().dyntxterror, drawMessage("Final"));
+  EXPECT_EQ(text("resultCommentDisplay"), "");
+  EXPECT_EQ(s().resultComment, kEarlierComment) << "no pool ran";
+  EXPECT_EQ(backend.random.queued(), 1u) << "nothing was drawn";
+  EXPECT_EQ(s().cup.whatCupFinal, "Final");
+  EXPECT_EQ(s().cup.CupEriGang, 1);
+  EXPECT_EQ(s().cup.playCupUpdate, 1);
+  expectUntouchedByTheCup();
+  expectResetRan();
+}
+
+TEST_F(CupProgressionTest, RematchesHaveNoLimitAndAlwaysMeetTheSameOpponent) {
+  for (const char* round : {"1/8 Final", "1/4 Final", "1/2 Final", "Final"}) {
+    SCOPED_TRACE(round);
+    go("home");
+    playedInRound(round, 0, 0);
+    for (int rematch = 1; rematch <= 12; ++rematch) {
+      game.cupDisplaySidenValues();
+      ASSERT_EQ(s().dyntxterror, drawMessage(round)) << "rematch " << rematch;
+      press("home_btn9");
+      press("playcup_btn");  // the next visit draws nothing
+      ASSERT_EQ(text("clubNameoppDisplay"), kRival.clubNameopp) << "rematch " << rematch;
+      ASSERT_EQ(text("teamTotaloppDisplay"), std::to_string(kRival.teamTotalopp));
+      ASSERT_EQ(text("whatCupFinalDisplay"), round);
+    }
+    expectUntouchedByTheCup();
+  }
+}
+
+TEST_F(CupProgressionTest, AfterAWonRoundTheLockNamesTheBeatenClubUntilTheNextDraw) {
+  playedInRound("1/8 Final", 3, 0);
+  game.cupDisplaySidenValues();
+  press("playdollar_btn9");
+  EXPECT_EQ(s().dyntxterror,
+            "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
+            "the cup trophy. Your next match is against Rival Athletic in the cup 1/4 Final");
+
+  press("home_btn9");
+  for (double u : {0.0, 0.5, 0.5, 0.5}) backend.random.queue(u);
+  press("playcup_btn");
+  EXPECT_EQ(text("whatCupFinalDisplay"), "1/4 Final");
+  ASSERT_NE(s().opponent.clubNameopp, kRival.clubNameopp);
+  press("playdollar_btn9");
+  EXPECT_NE(s().dyntxterror.find("against " + s().opponent.clubNameopp + " in the cup 1/4 Final"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,135 @@
+// The cup screen: the once-per-round draw, the cup lock it starts, and the play button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/club_lists.h"
+#include "shell/screen_table.h"
+#include "support/game_fixture.h"
+
+namespace dd {
+namespace {
+
+struct CupScreenTest : testing::GameFixture {
+  // The four draws of an opponent: entry of the club list, then defense, midfield, attack.
+  void queueOpponent(double entry, double defense, double midfield, double attack) {
+    for (double u : {entry, defense, midfield, attack}) backend.random.queue(u);
+  }
+  void expectOpponentShown(const Opponent& o) {
+    EXPECT_EQ(text("clubNameoppDisplay"), o.clubNameopp);
+    EXPECT_EQ(text("defenseTotaloppDisplay"), std::to_string(o.defenseTotalopp));
+    EXPECT_EQ(text("midfieldTotaloppDisplay"), std::to_string(o.midfieldTotalopp));
+    EXPECT_EQ(text("attackTotaloppDisplay"), std::to_string(o.attackTotalopp));
+    EXPECT_EQ(text("teamTotaloppDisplay"), std::to_string(o.teamTotalopp));
+  }
+  std::string lockMessage(const std::string& opponent, const std::string& round) {
+    return "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
+           "the cup trophy. Your next match is against " +
+           opponent + " in the cup " + round;
+  }
+};
+
+TEST_F(CupScreenTest, FirstVisitStartsTheCupAndDrawsTheOpponentFromClubListOne) {
+  queueOpponent(0.5, 0.0, 0.25, 0.99999);
+  press("playcup_btn");
+  ASSERT_EQ(label(), "playcup");
+
+  EXPECT_EQ(backend.random.queued(), 0u) << "exactly four draws";
+  const Opponent& o = s().opponent;
+  EXPECT_EQ(o.clubNameopp, clubList(1)[10]);  // floor(0.5 x 20) + 1 = entry 11
+  EXPECT_EQ(o.defenseTotalopp, 100);
+  EXPECT_EQ(o.midfieldTotalopp, 550);
+  EXPECT_EQ(o.attackTotalopp, 1899);
+  EXPECT_EQ(o.teamTotalopp, 100 + 550 + 1899);
+  expectOpponentShown(o);
+
+  EXPECT_EQ(text("whatCupFinalDisplay"), "1/8 Final");
+  EXPECT_EQ(text("clubNameDisplay"), "FC Boca");
+  EXPECT_EQ(text("defenseTotalDisplay"), "863");
+  EXPECT_EQ(text("midfieldTotalDisplay"), "714");
+  EXPECT_EQ(text("attackTotalDisplay"), "325");
+  EXPECT_EQ(text("teamTotalDisplay"), "1902");
+  EXPECT_EQ(text("dyntxterrorDisplay"), "");
+
+  EXPECT_EQ(s().cup.whatCupFinal, "1/8 Final");
+  EXPECT_EQ(s().cup.CupEriGang, 1);
+  EXPECT_EQ(s().cup.playCupUpdate, 1);
+  EXPECT_EQ(backend.stage.handlersOf("cupPlay_btn"), std::vector<std::string>{"cupPlay"});
+}
+
+TEST_F(CupScreenTest, LaterVisitsKeepTheOpponentAndShowTheClubAsItStandsNow) {
+  queueOpponent(0.0, 0.1, 0.2, 0.3);
+  press("playcup_btn");
+  const Opponent drawn = s().opponent;
+
+  press("home_btn9");
+  // A training camp bought meanwhile shows in the club's totals at the next visit.
+  s().totals = LineTotals{900, 760, 340, 2000};
+  backend.random.queue(0.75);
+  press("playcup_btn");
+  ASSERT_EQ(label(), "playcup");
+  EXPECT_EQ(backend.random.queued(), 1u) << "nothing is drawn at a later visit";
+  EXPECT_EQ(s().opponent.clubNameopp, drawn.clubNameopp);
+  EXPECT_EQ(s().opponent.teamTotalopp, drawn.teamTotalopp);
+  expectOpponentShown(drawn);
+  EXPECT_EQ(text("defenseTotalDisplay"), "900");
+  EXPECT_EQ(text("teamTotalDisplay"), "2000");
+  EXPECT_EQ(text("whatCupFinalDisplay"), "1/8 Final");
+}
+
+TEST_F(CupScreenTest, OpeningTheCupLocksTheDollarButtonsWithTheExactMessage) {
+  queueOpponent(0.99999, 0.5, 0.5, 0.5);
+  press("playcup_btn");
+  const std::string expected = lockMessage(std::string(clubList(1)[19]), "1/8 Final");
+
+  // On the cup screen itself, and from any other screen's bar.
+  press("playdollar_btn9");
+  EXPECT_EQ(label(), "playcup");
+  EXPECT_EQ(text("dyntxterrorDisplay"), expected);
+  press("home_btn9");
+  press("playdollar_btn");
+  EXPECT_EQ(label(), "home");
+  EXPECT_EQ(s().dyntxterror, expected);
+
+  // The cup screen's own bar button is not wired: it does nothing.
+  press("playcup_btn");
+  s().dyntxterror = "left alone";
+  EXPECT_FALSE(backend.stage.press("playcup_btn9"));
+  EXPECT_EQ(label(), "playcup");
+  EXPECT_EQ(s().dyntxterror, "left alone");
+}
+
+TEST_F(CupScreenTest, EachDueRoundDrawsFromItsOwnClubList) {
+  struct Case {
+    const char* round;
+    int list;
+  };
+  for (const Case& c : {Case{"1/4 Final", 2}, Case{"1/2 Final", 3}, Case{"Final", 4}}) {
+    SCOPED_TRACE(c.round);
+    go("home");
+    s().cup = CupState{c.round, 1, 0};  // round n due: the last round was won
+    queueOpponent(0.99999, 0.0, 0.5, 0.99999);
+    press("playcup_btn");
+    EXPECT_EQ(backend.random.queued(), 0u);
+    EXPECT_EQ(s().opponent.clubNameopp, clubList(c.list)[19]);
+    EXPECT_EQ(s().opponent.defenseTotalopp, 100);
+    EXPECT_EQ(s().opponent.midfieldTotalopp, 1000);
+    EXPECT_EQ(s().opponent.attackTotalopp, 1899);
+    EXPECT_EQ(text("whatCupFinalDisplay"), c.round);
+    EXPECT_EQ(s().cup.whatCupFinal, c.round);
+    EXPECT_EQ(s().cup.CupEriGang, 1);
+    EXPECT_EQ(s().cup.playCupUpdate, 1);
+  }
+}
+
+TEST_F(CupScreenTest, PlayButtonStartsTheMatchWithoutAStake) {
+  press("playcup_btn");
+  const Whole money = s().gameMoney;
+  press("cupPlay_btn");
+  EXPECT_GE(frame(), kKickOffFrame) << "the press leads into the match";
+  EXPECT_EQ(s().gameMoney, money);
+  EXPECT_EQ(s().bet.betMoney, 0);
+}
+
+}  // namespace
+}  // namespace dd
