@@ -3,6 +3,7 @@
 #include "economy/leaving.h"
 #include "match/leaving.h"
 #include "shell/game.h"
+#include "shell/help_screens.h"
 #include "squad/leaving.h"
 
 namespace dd {
@@ -11,11 +12,10 @@ namespace {
 // The important-instructions page gives each stem a number of its own.
 constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "1000", "1001", "1002",
                                                                     "1003", "1004", "1005", "1006"};
-constexpr int kImportantInstructions = 10;
 
 const std::array<BarScreen, 27> kBarScreens{{
     {5, "", "home"},
-    {kImportantInstructions, "", ""},
+    {kImportantInstructionsFrame, "", ""},
     {15, "1", "teamandtactic", holdingAreaGuard},
     {25, "3", "trainingcamp"},
     {35, "4", "sellandbuyplayers"},
@@ -44,14 +44,16 @@ const std::array<BarScreen, 27> kBarScreens{{
 }};
 
 std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
-  if (screen.frame != kImportantInstructions) return screen.suffix;
+  if (screen.frame != kImportantInstructionsFrame) return screen.suffix;
   for (std::size_t i = 0; i < kStems.size(); ++i)
     if (kStems[i] == stem) return kInstructionsPageSuffixes[i];
   return screen.suffix;
 }
 }  // namespace
 
-const std::array<BarScreen, 27>& barScreens() { return kBarScreens; }
+const std::array<BarScreen, 27>& barScreens() {
+  return kBarScreens;
+}
 
 const BarScreen* barScreenOf(int frame) {
   for (const auto& screen : kBarScreens)

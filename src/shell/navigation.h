@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +10,14 @@ namespace dd {
 class Game;
 
 inline constexpr std::array<std::string_view, 8> kStems{
-    "home", "playcup", "playdollar", "teamandtactic", "trainingcamp", "sellandbuyplayers", "stadium",
-    "instructions"};
+    "home",         "playcup",           "playdollar", "teamandtactic",
+    "trainingcamp", "sellandbuyplayers", "stadium",    "instructions"};
 
 // A screen that carries the bar: its suffix, its own (unwired) stem, and the
 // steps it takes before it is left.
 struct BarScreen {
   int frame;
-  std::string_view suffix;  // "" on the home screen
+  std::string_view suffix;   // "" on the home screen
   std::string_view ownStem;  // "" when every stem is wired
   // Refuses with a message of its own and returns false (team-and-tactic).
   bool (*guard)(Game&) = nullptr;

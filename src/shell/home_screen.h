@@ -1,0 +1,13 @@
+// The home screen: club summary, mood and money pictures, the first-start hint.
+#pragma once
+
+namespace dd {
+class Game;
+
+inline constexpr const char* kFirstStartHint =
+    "If this is your first time playing, I recommend you read the 'Instructions'. The button "
+    "leading to 'instructions' is on your left.";
+
+// The important-instructions button: to frame 10.
+void importantInstructions(Game& g);
+}  // namespace dd

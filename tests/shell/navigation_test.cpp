@@ -1,0 +1,186 @@
+// The navigation bar of every screen: where each button leads, the own buttons, the cup lock.
+#include "shell/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell/screen_snapshot.h"
+#include "shell/screen_table.h"
+#include "state/initial_values.h"
+#include "support/game_fixture.h"
+
+namespace dd {
+namespace {
+
+const char* const kCupLock =
+    "Sorry, but your team has neither time or energy to play $$$ matches when playing for the cup "
+    "trophy. Your next match is against Olympique Lyon in the cup 1/4 Final";
+
+struct NavigationTest : testing::GameFixture {
+  // A fresh game standing on `frame`, as the screen's own set-up left it.
+  void enter(int frame) {
+    setStartValues(s());
+    backend.stage.gotoFrame(frame);
+    ASSERT_EQ(this->frame(), frame);
+  }
+  void lockForTheCup() {
+    s().cup.CupEriGang = 1;
+    s().cup.whatCupFinal = "1/4 Final";
+    s().opponent.clubNameopp = "Olympique Lyon";
+  }
+};
+
+TEST_F(NavigationTest, BarScreensAreTheScreensOfTheTableThatCarryTheBar) {
+  std::set<int> withBar;
+  for (const auto& screen : barScreens()) withBar.insert(screen.frame);
+  std::set<int> expected;
+  for (const auto& row : kScreenTable)
+    if (row.frame >= 5 && row.frame <= 185 && row.frame != 165 && row.frame != 167 &&
+        row.frame != 175)
+      expected.insert(row.frame);
+  EXPECT_EQ(withBar, expected);
+  EXPECT_EQ(withBar.size(), 27u);
+}
+
+// Every wired button of every screen leads to its stem's label; the screen's own stays unwired.
+TEST_F(NavigationTest, EveryBarButtonLeadsToItsStemAndTheOwnButtonIsPlacedButUnwired) {
+  int handlers = 0;
+  for (const auto& screen : barScreens()) {
+    for (std::string_view stem : kStems) {
+      SCOPED_TRACE(std::to_string(screen.frame) + " " + std::string(stem));
+      enter(screen.frame);
+      std::string button = barButtonName(screen, stem);
+      ASSERT_TRUE(backend.stage.places(button));
+      if (stem == screen.ownStem) {
+        EXPECT_TRUE(backend.stage.handlersOf(button).empty());
+        continue;
+      }
+      ++handlers;
+      std::vector<std::string> wired = backend.stage.handlersOf(button);
+      ASSERT_EQ(wired.size(), 1u);
+      EXPECT_EQ(wired[0], barHandlerName(screen, stem));
+      s().cup.CupEriGang = 0;  // the cup screen starts a cup run on entry
+      press(button);
+      EXPECT_EQ(label(), stem);
+    }
+  }
+  EXPECT_EQ(handlers, 208);
+}
+
+TEST_F(NavigationTest, HandlersCarryTheDocumentedNames) {
+  struct Case {
+    int frame;
+    const char* button;
+    const char* handler;
+  };
+  const Case cases[] = {
+      {5, "playdollar_btn", "playdollar"},
+      {10, "home_btn999", "home999"},
+      {10, "playdollar_btn1001", "playdollar1001"},
+      {10, "instructions_btn1006", "instructions1006"},
+      {15, "home_btn1", "home1"},
+      {45, "home_btn41", "home41"},
+      {55, "trainingcamp_btn42", "trainingcamp42"},
+      {115, "stadium_btn55", "stadium55"},
+      {125, "playdollar_btnSell", "playdollarSell"},
+      {135, "home_btn10", "home10"},
+      {136, "instructions_btn100", "instructions100"},
+      {144, "playdollar_btn108", "playdollar108"},
+      {155, "home_btn9", "home9"},
+      {185, "playcup_btn13", "playcup13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    enter(c.frame);
+    EXPECT_EQ(backend.stage.handlersOf(c.button), std::vector<std::string>{c.handler});
+  }
+}
+
+TEST_F(NavigationTest, OwnButtonDoesNothing) {
+  const std::pair<int, const char*> own[] = {
+      {5, "home_btn"},           {15, "teamandtactic_btn1"},
+      {25, "trainingcamp_btn3"}, {35, "sellandbuyplayers_btn4"},
+      {65, "stadium_btn5"},      {135, "instructions_btn10"},
+      {145, "playdollar_btn8"},  {155, "playcup_btn9"}};
+  for (const auto& [screen, button] : own) {
+    SCOPED_TRACE(button);
+    enter(screen);
+    game.say("still here");
+    auto before = testing::snapshot(backend.stage);
+    auto serial = backend.stage.entrySerial();
+    press(button);
+    EXPECT_EQ(frame(), screen);
+    EXPECT_EQ(backend.stage.entrySerial(), serial);
+    EXPECT_EQ(testing::snapshot(backend.stage), before);
+  }
+}
+
+TEST_F(NavigationTest, ManyEntriesThenOnePressArrivesOnce) {
+  for (int i = 0; i < 5; ++i) {
+    go("instructions");
+    go("home");
+  }
+  go("instructions");
+  backend.take();
+  press("home_btn10");
+  EXPECT_EQ(label(), "home");
+  // The home screen asks for one advert per arrival.
+  EXPECT_EQ(backend.take().ads, std::vector<std::string>{"showAd"});
+}
+
+// With a cup run on, every "$$$" copy shows exactly the cup lock and nothing else changes.
+TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
+  int copies = 0;
+  for (const auto& screen : barScreens()) {
+    if (screen.ownStem == "playdollar") continue;
+    SCOPED_TRACE(screen.frame);
+    enter(screen.frame);
+    lockForTheCup();
+    auto before = testing::snapshot(backend.stage);
+    auto serial = backend.stage.entrySerial();
+    press(barButtonName(screen, "playdollar"));
+    ++copies;
+    EXPECT_EQ(frame(), screen.frame);
+    EXPECT_EQ(backend.stage.entrySerial(), serial);
+    EXPECT_EQ(s().dyntxterror, kCupLock);
+    EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
+    auto after = testing::snapshot(backend.stage);
+    after.erase("dyntxterrorDisplay");
+    before.erase("dyntxterrorDisplay");
+    EXPECT_EQ(after, before);
+  }
+  EXPECT_EQ(copies, 26);
+}
+
+TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
+  go("home");
+  lockForTheCup();
+  s().cup.whatCupFinal = "Final";
+  s().opponent.clubNameopp = "Club Atlético Ñandú";
+  press("playdollar_btn");
+  EXPECT_EQ(text("dyntxterrorDisplay"),
+            "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
+            "the cup trophy. Your next match is against Club Atlético Ñandú in the cup Final");
+}
+
+TEST_F(NavigationTest, HeldPlayerIsRefusedBeforeTheCupLockOnTheTeamScreen) {
+  enter(15);
+  lockForTheCup();
+  s().ind.name = "K. Maier";
+  press("playdollar_btn1");
+  EXPECT_EQ(frame(), 15);
+  EXPECT_EQ(text("dyntxterrorDisplay"), "Please, remove player from the In-field");
+  s().ind.name = "";
+  press("playdollar_btn1");
+  EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
+}
+
+TEST_F(NavigationTest, UnlockedDollarCopyGoesToTheDollarScreen) {
+  enter(136);
+  press("playdollar_btn100");
+  EXPECT_EQ(label(), "playdollar");
+}
+
+}  // namespace
+}  // namespace dd
