@@ -46,10 +46,26 @@ struct FrameLayout {
   }
 };
 
+// One key of a clip track: at the clip's own `frame` the art sits at (x, y)
+// from the clip's origin with opacity `alpha`.
+struct ClipKey {
+  int frame = 1;
+  double x = 0, y = 0;
+  double alpha = 1.0;
+};
+
+// One piece of art moving through a clip, visible from its first key frame to its last.
+struct ClipTrack {
+  std::string art;  // assets/art/<art>.svg
+  double w = 0, h = 0;
+  std::vector<ClipKey> keys;  // in frame order
+};
+
 struct ClipClass {
   std::string name;
   double w = 0, h = 0;
   int frames = 0;  // how many frames of its own the art has
+  std::vector<ClipTrack> tracks;
 };
 
 struct Layout {

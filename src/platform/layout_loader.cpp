@@ -69,6 +69,25 @@ Item parseItem(const json& j, const std::string& suffix, const std::string& wher
   return it;
 }
 
+ClipTrack parseTrack(const json& jt, const std::string& where) {
+  ClipTrack t;
+  t.art = jt.value("art", "");
+  t.w = jt.value("w", 0.0);
+  t.h = jt.value("h", 0.0);
+  for (const auto& jk : jt.value("keys", json::array())) {
+    if (!jk.is_array() || jk.size() < 3 || jk.size() > 4)
+      throw LayoutError("A clip key in " + where + " is not [frame, x, y] or [frame, x, y, alpha].");
+    ClipKey k{jk[0].get<int>(), jk[1].get<double>(), jk[2].get<double>(),
+              jk.size() == 4 ? jk[3].get<double>() : 1.0};
+    if (!t.keys.empty() && k.frame <= t.keys.back().frame)
+      throw LayoutError("The keys of a clip track in " + where + " are not in frame order.");
+    t.keys.push_back(k);
+  }
+  if (t.art.empty() || t.keys.empty())
+    throw LayoutError("A clip track in " + where + " has no art or no keys.");
+  return t;
+}
+
 void addItem(FrameLayout& f, Item item, const std::string& where) {
   if (!item.name.empty()) {
     if (f.byName.count(item.name))
@@ -116,8 +135,10 @@ Layout loadLayout(const std::filesystem::path& stageJson) {
     const json partClips = part.value("clips", json::object());
     const json partScreens = part.value("screens", json::object());
     for (const auto& [name, jc] : partClips.items()) {
-      ClipClass c{name, jc.value("w", 0.0), jc.value("h", 0.0), jc.value("frames", 0)};
-      layout.clips[name] = c;
+      ClipClass c{name, jc.value("w", 0.0), jc.value("h", 0.0), jc.value("frames", 0), {}};
+      for (const auto& jt : jc.value("tracks", json::array()))
+        c.tracks.push_back(parseTrack(jt, where + " (clip " + name + ")"));
+      layout.clips[name] = std::move(c);
     }
     for (const auto& [number, js] : partScreens.items()) {
       FrameLayout* f = nullptr;

@@ -1,0 +1,23 @@
+// Dugout Dollars on the desktop: the game in a window.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "platform/layout.h"
+#include "platform/sdl/backend.h"
+#include "shell/game.h"
+
+int main() {
+  const std::filesystem::path assets = DUGOUT_ASSETS_DIR;
+  try {
+    dd::Layout layout = dd::loadLayout(assets / "stage.json");
+    dd::sdl::Backend backend(layout, assets);
+    dd::Game game(backend.services());
+    game.start();
+    backend.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Dugout Dollars cannot start: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

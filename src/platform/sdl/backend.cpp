@@ -1,0 +1,34 @@
+#include "platform/sdl/backend.h"
+
+#include <random>
+
+#include "platform/sdl/asset_check.h"
+
+namespace dd::sdl {
+
+namespace {
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+bool checked(const Layout& layout, const std::filesystem::path& assetsDir) {
+  checkArt(layout, assetsDir / "art");
+  return true;
+}
+}  // namespace
+
+Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
+    : artChecked_(checked(layout, assetsDir)),
+      scheduler(clock),
+      stage(layout, scheduler, clock),
+      window(layout.width, layout.height, "Dugout Dollars"),
+      renderer(window, fonts, stage, assetsDir / "art"),
+      browser(log),
+      ads(clock),
+      random(freshSeed()),
+      loop(stage, clock, window, renderer, sound) {
+  (void)artChecked_;
+}
+
+}  // namespace dd::sdl

@@ -1,0 +1,26 @@
+// The goal and miss clips on screen: each track of the clip's class at its
+// interpolated pose for the clip's current frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/layout.h"
+#include "platform/stage.h"
+
+namespace dd::sdl {
+
+class ArtCache;
+
+struct Pose {
+  double x = 0, y = 0, alpha = 1.0;  // relative to the clip's origin
+};
+
+// Linear between the keys around `frame`; nothing before the first key frame or after the last.
+std::optional<Pose> trackPose(const ClipTrack& track, int frame);
+
+// Draws every clip on stage, in order of creation.
+void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale);
+
+}  // namespace dd::sdl

@@ -1,0 +1,76 @@
+#include "platform/sdl/event_loop.h"
+
+#include <limits>
+
+namespace dd::sdl {
+
+int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now) {
+  if (!due) return -1;
+  if (*due <= now) return 0;
+  std::uint64_t wait = *due - now;
+  return wait > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+             ? std::numeric_limits<int>::max()
+             : static_cast<int>(wait);
+}
+
+void EventLoop::run() {
+  while (turn(sleepMs(stage_.nextWake(), clock_.nowMs()))) {
+  }
+}
+
+bool EventLoop::turn(int timeoutMs) {
+  SDL_Event e;
+  bool got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+  if (got) {
+    take(e);
+    while (SDL_PollEvent(&e)) take(e);
+  }
+  // Every tap was aimed while draining: a tap that a screen before it left
+  // behind is dropped by the stage, never pressed on the new screen.
+  auto actions = std::move(pending_);
+  pending_.clear();
+  for (auto& act : actions) act();
+  stage_.runDue(clock_.nowMs());
+  if (exposed_ || renderer_.changed()) {
+    renderer_.render();
+    renderer_.present();
+    exposed_ = false;
+    ++framesDrawn_;
+  }
+  return !quit_;
+}
+
+void EventLoop::tapAt(float x, float y) {
+  auto button = stage_.hitButton(x, y);
+  if (!button) return;
+  pending_.push_back([this, name = *button, serial = stage_.entrySerial()] { stage_.pressAimed(name, serial); });
+}
+
+void EventLoop::take(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        exposed_ = true;
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+      // A finger also arrives as a mouse press from the touch device: count it once, as a finger.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));  // already stage pixels
+      return;
+    case SDL_FINGERDOWN: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // a mouse press SDL also reports as a finger
+      SDL_FPoint p = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      tapAt(p.x, p.y);
+      return;
+    }
+    default:
+      if (e.type == sound_.endEventType() && e.type != 0)
+        for (auto& onEnd : sound_.ended(e)) pending_.push_back([this, fn = std::move(onEnd)] { stage_.deliver(fn); });
+      return;
+  }
+}
+
+}  // namespace dd::sdl

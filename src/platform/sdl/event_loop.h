@@ -1,0 +1,52 @@
+// The desktop's event loop: sleeps until an event or the next due timer, turns
+// taps into presses, runs what is due and redraws what changed.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/window.h"
+#include "platform/stage.h"
+
+namespace dd::sdl {
+
+// How long to sleep for the next due time: -1 to wait for an event alone.
+int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now);
+
+class EventLoop {
+ public:
+  EventLoop(Stage& stage, const Clock& clock, Window& window, StageRenderer& renderer, MixerSound& sound)
+      : stage_(stage), clock_(clock), window_(window), renderer_(renderer), sound_(sound) {}
+
+  // Runs until the window is closed.
+  void run();
+  // One turn: waits up to `timeoutMs` (-1: until an event) for the first event,
+  // drains every pending one, delivers what they asked for, runs the timers due
+  // and redraws if anything changed. Returns false once the window was closed.
+  bool turn(int timeoutMs);
+  std::size_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void take(const SDL_Event& e);
+  void tapAt(float x, float y);
+
+  Stage& stage_;
+  const Clock& clock_;
+  Window& window_;
+  StageRenderer& renderer_;
+  MixerSound& sound_;
+  // What the drained events ask for, in their order; taps already aimed at a screen.
+  std::vector<std::function<void()>> pending_;
+  bool quit_ = false;
+  bool exposed_ = true;
+  std::size_t framesDrawn_ = 0;
+};
+
+}  // namespace dd::sdl

@@ -1,0 +1,69 @@
+// Sound through SDL_mixer: the synthesised library sounds, one channel each play.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace dd::sdl {
+
+class MixerSound : public Sound {
+ public:
+  static constexpr int kSampleRate = 44100;
+
+  // Opens the audio device and makes the library sounds; without a device it
+  // runs silent and every play gives no channel.
+  explicit MixerSound(int channels = 16, bool librarySounds = true);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  bool silent() const { return !open_; }
+  // Adds (or replaces) a sound of mono samples in [-1, 1] at kSampleRate.
+  void addSound(const std::string& name, const std::vector<float>& samples);
+
+  // The returned channel names this one play: once its sound has ended, volume
+  // changes and end notices on it do nothing, even if the mixer reuses its voice.
+  MaybeChannel play(std::string_view librarySound, double volume) override;
+  void setVolume(MaybeChannel channel, double volume) override;
+  void notifyEnd(MaybeChannel channel, std::function<void()> onEnd) override;
+  // Halts everything; a halted sound reports no end.
+  void stopAll() override;
+
+  // The mixer reports ends on its audio thread; they reach the main thread as
+  // SDL user events of this type.
+  Uint32 endEventType() const { return endEvent_; }
+  // On the main thread, for an event of endEventType(): the end notices to run.
+  std::vector<std::function<void()>> ended(const SDL_Event& event);
+  std::size_t playing() const { return voices_.size(); }
+
+ private:
+  struct Voice {
+    int mixerChannel;
+    bool halted = false;
+    std::vector<std::function<void()>> onEnd;
+  };
+  struct Clip {
+    std::vector<std::int16_t> pcm;  // interleaved stereo
+    Mix_Chunk* chunk = nullptr;
+  };
+
+  bool open_ = false;
+  int channels_ = 0;
+  Uint32 endEvent_ = 0;
+  std::map<std::string, Clip, std::less<>> sounds_;
+  std::map<Channel, Voice> voices_;
+  // Per mixer channel, the plays in the order the mixer will report their ends.
+  std::vector<std::deque<Channel>> queued_;
+  Channel next_ = 1;
+};
+
+}  // namespace dd::sdl

@@ -1,0 +1,16 @@
+// Small drawing helpers: layout colours and filled rounded rectangles.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace dd::sdl {
+
+// "#rrggbb" as a colour; anything else gives `fallback`.
+SDL_Color parseColor(std::string_view hex, SDL_Color fallback);
+
+// Fills a rectangle with rounded corners of `radius` (stage pixels), blended.
+void fillRoundedRect(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color color);
+
+}  // namespace dd::sdl

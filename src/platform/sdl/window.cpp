@@ -1,0 +1,66 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/startup_error.h"
+
+namespace dd::sdl {
+
+namespace {
+// The largest quarter step of the stage size that fits 90% of the desktop, 1x to 2x.
+float startScale(int stageW, int stageH) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1.0f;
+  float fit = std::min(0.9f * usable.w / stageW, 0.9f * usable.h / stageH);
+  return std::clamp(std::floor(fit * 4) / 4, 1.0f, 2.0f);
+}
+}  // namespace
+
+Window::Window(int stageW, int stageH, const std::string& title) : stageW_(stageW), stageH_(stageH) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw StartupError(std::string("No display was found to open the game window (") + SDL_GetError() + ").");
+  float s = startScale(stageW, stageH);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(stageW * s), static_cast<int>(stageH * s),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw StartupError("The game window could not be opened on this display (" + why + ").");
+  }
+  SDL_SetWindowMinimumSize(window_, stageW / 2, stageH / 2);
+  SDL_RenderSetLogicalSize(renderer_, stageW, stageH);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+float Window::scale() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  float s = std::min(static_cast<float>(w) / stageW_, static_cast<float>(h) / stageH_);
+  return s > 0 ? s : 1.0f;
+}
+
+Pixels Window::readPixels() const {
+  Pixels p;
+  SDL_GetRendererOutputSize(renderer_, &p.w, &p.h);
+  p.argb.resize(static_cast<std::size_t>(p.w) * p.h);
+  // Read the whole output, letterbox included: drop the logical viewport for the read.
+  SDL_Rect whole{0, 0, p.w, p.h};
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, p.argb.data(), p.w * 4);
+  SDL_RenderSetLogicalSize(renderer_, stageW_, stageH_);
+  return p;
+}
+
+}  // namespace dd::sdl

@@ -1,0 +1,45 @@
+// The game window: a resizable window whose renderer shows a logical stage
+// scaled to fit, letterboxed (a phone held in landscape).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dd::sdl {
+
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> argb;  // row by row
+};
+
+class Window {
+ public:
+  // Throws StartupError when there is no display.
+  Window(int stageW, int stageH, const std::string& title);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  int stageW() const { return stageW_; }
+  int stageH() const { return stageH_; }
+  // Output pixels per stage pixel: text and art are rasterised at this scale.
+  float scale() const;
+  // A finger position as SDL reports it (normalised to the stage's viewport) in stage pixels.
+  SDL_FPoint fingerToStage(float fx, float fy) const {
+    return {fx * static_cast<float>(stageW_), fy * static_cast<float>(stageH_)};
+  }
+  // What the renderer has drawn so far (before presenting).
+  Pixels readPixels() const;
+
+ private:
+  int stageW_, stageH_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace dd::sdl

@@ -1,0 +1,72 @@
+// Drawing the stage: screens render, pictures follow the stage, and nothing is
+// drawn or rasterised again while nothing changes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "mini_stage.h"
+#include "platform/sdl/clip_drawing.h"
+#include "sdl_fixture.h"
+
+namespace dd::sdl::testing {
+namespace {
+
+bool isRed(SDL_Color c) { return c.r > 180 && c.g < 70 && c.b < 80; }
+
+using SdlRender = SdlGame;
+
+TEST_F(SdlRender, TheHomeScreenRendersTitleButtonsAndText) {
+  backend->renderer.render();
+  Pixels px = backend->window.readPixels();
+  ASSERT_GT(px.w, 0);
+  std::set<std::uint32_t> colours(px.argb.begin(), px.argb.end());
+  EXPECT_GT(colours.size(), 50u) << "a blank or flat screen";
+  EXPECT_GT(backend->renderer.texts().rendered(), 8u) << "title, bar captions and message";
+}
+
+TEST_F(SdlRender, AnIdleScreenRunsNoFrameTimer) {
+  // The play-time clock is the only timer: the loop sleeps until it is due.
+  EXPECT_EQ(backend->stage.liveSubscriptions(), 0u);
+  EXPECT_EQ(backend->scheduler.runningTimers(), 1u);
+  EXPECT_GT(sleepMs(backend->stage.nextWake(), backend->clock.nowMs()), 0);
+}
+
+TEST(SdlRenderMini, AnIdleScreenIsNotDrawnAgainAndATextChangeIsRedrawnOnce) {
+  MiniStage m;
+  m.pump();
+  std::size_t frames = m.backend->loop.framesDrawn();
+  std::size_t texts = m.backend->renderer.texts().rendered();
+  m.pump();
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames);
+  m.stage().setText("msgDisplay", "Stake at least 100.");
+  m.pump();
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1);
+  EXPECT_EQ(m.backend->renderer.texts().rendered(), texts + 1) << "only the changed text is made again";
+  m.stage().setText("msgDisplay", "Stake at least 100.");
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1) << "the same text again changes nothing";
+}
+
+TEST(SdlRenderMini, APictureIsDrawnWhereTheStagePutsItAndNotWhenTransparent) {
+  MiniStage m;
+  EXPECT_TRUE(isRed(m.pixelAt({120, 320})));
+  m.stage().setPosition("dot_mc", 600, 300);
+  EXPECT_FALSE(isRed(m.pixelAt({120, 320})));
+  EXPECT_TRUE(isRed(m.pixelAt({620, 320})));
+  m.stage().setAlpha("dot_mc", 0.0);
+  EXPECT_FALSE(isRed(m.pixelAt({620, 320})));
+  EXPECT_EQ(m.backend->renderer.art().rasterised(), 1u) << "the art is rasterised once";
+}
+
+TEST(SdlRenderMini, AClipDrawsItsTrackAtTheClipsOriginPlusTheKey) {
+  MiniStage m;
+  m.stage().addClip("aniTest", 300, 250);
+  // Frame 1: key (10, 10) from the clip's origin, 30 x 30.
+  EXPECT_TRUE(isRed(m.pixelAt({325, 275})));
+  EXPECT_FALSE(isRed(m.pixelAt({425, 275})));
+}
+
+}  // namespace
+}  // namespace dd::sdl::testing
