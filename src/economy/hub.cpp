@@ -1,0 +1,16 @@
+// The sell-and-buy hub: the way to the buy screen and the sell screen.
+#include "economy/setups.h"
+#include "shell/game.h"
+#include "shell/navigation.h"
+
+namespace dd {
+
+void sellandbuyplayersSetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.clearMessage();
+  wireNavigationBar(g);
+  g.wire("buyplayers_btn", "buyplayersFrame", [&g] { g.gotoLabel("buyplayers"); });
+  g.wire("sellplayers_btn", "sellplayersFrame", [&g] { g.gotoLabel("sellplayers"); });
+}
+
+}  // namespace dd

@@ -1,0 +1,76 @@
+// Sale quotes and the sale of a squad slot's player.
+#include "economy/sale_quotes.h"
+
+#include <array>
+#include <limits>
+
+#include "economy/draws.h"
+#include "shell/game.h"
+
+namespace dd {
+
+namespace {
+// Totals below `below` sell for a draw of `range` dollars; a quote can be 0.
+struct SaleTier {
+  Whole below, range;
+};
+constexpr std::array<SaleTier, 7> kSaleTiers{{
+    {100, 100},
+    {150, 200},
+    {200, 300},
+    {250, 500},
+    {300, 1000},
+    {400, 1500},
+    {std::numeric_limits<Whole>::max(), 3000},
+}};
+
+bool holdsNoPlayer(const SquadSlot& slot) {
+  return slot.spiller == kMarketEmpty || slot.spiller == kTeamPageEmpty;
+}
+}  // namespace
+
+Whole drawSalePrice(Game& g, Whole total) {
+  for (const SaleTier& tier : kSaleTiers)
+    if (total < tier.below) return drawWhole(g, tier.range);
+  return 0;
+}
+
+void sellplayerpriceFunc(Game& g, int i) {
+  SquadSlot& slot = g.s.spiller[i];
+  SaleQuote& quote = g.s.sale[i];
+  if (quote.sellPlayerUpdate == 0) {
+    // An empty team-page slot turns into the market form without a price. A
+    // named player is always priced, even one whose skills add up to 0, so
+    // that no player is ever wiped from the squad here.
+    if (slot.to == 0 && slot.spiller == kTeamPageEmpty) {
+      slot.p = kMarketEmpty;
+      slot.spiller = kMarketEmpty;
+    } else {
+      quote.sellplayerprice = drawSalePrice(g, slot.to);
+    }
+  }
+  quote.sellPlayerUpdate = 1;
+  displaysellplayerSiden(g);
+}
+
+void sellPlayer(Game& g, int i) {
+  SquadSlot& slot = g.s.spiller[i];
+  if (holdsNoPlayer(slot)) {
+    g.say("There is no player on this position");
+    return;
+  }
+  for (const SquadSlot& other : g.s.spiller) {
+    if (holdsNoPlayer(other)) {
+      g.say("You can`t sell a player when you only have 15 players in your team.");
+      return;
+    }
+  }
+  g.say("Congratulations, you sold " + slot.spiller);
+  g.s.gameMoney += g.s.sale[i].sellplayerprice;
+  slot = SquadSlot{kMarketEmpty, kMarketEmpty, 0, 0, 0, 0, 0, 0};
+  g.s.sale[i] = SaleQuote{};
+  g.updateTac();
+  displaysellplayerSiden(g);
+}
+
+}  // namespace dd

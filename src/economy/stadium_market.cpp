@@ -1,0 +1,105 @@
+// The own-stadium screen, the five stadium-for-sale screens and the purchase.
+#include <string>
+
+#include "economy/leaving.h"
+#include "economy/setups.h"
+#include "economy/stadiums.h"
+#include "shell/game.h"
+#include "shell/navigation.h"
+
+namespace dd {
+
+namespace {
+constexpr double kOwnPictureX = 529, kOwnPictureY = 180;
+
+// The browse and buy buttons of stadium k's screen ("stadium1" ... "stadium5").
+struct ForSaleScreen {
+  int frame;
+  std::string_view backHandler, backTo;
+  std::string_view forwardHandler, forwardTo;  // "" on the last screen
+};
+constexpr std::array<ForSaleScreen, 5> kForSaleScreens{{
+    {75, "zeltaBack", "stadium", "zeltaForward", "stadium2"},
+    {85, "casablancaBack", "stadium1", "casablancaForward", "stadium3"},
+    {95, "SionBack", "stadium2", "sionForward", "stadium4"},
+    {105, "HerdorfBack", "stadium3", "herdorfForward", "stadium5"},
+    {115, "DeverteuilBack", "stadium4", "", ""},
+}};
+
+int forSaleIndexOf(int frame) {
+  for (std::size_t k = 0; k < kForSaleScreens.size(); ++k)
+    if (kForSaleScreens[k].frame == frame) return static_cast<int>(k) + 1;
+  return 1;
+}
+
+// buystadion<Name>: only from the default stadium, and only when the money covers it.
+void buystadion(Game& g, int k) {
+  const Stadium& forSale = g.s.stadionForSale[k];
+  if (g.s.stadion.stadionName != kDefaultStadium) {
+    g.say("Sell your stadion first");
+  } else if (g.s.gameMoney >= forSale.stadionPrice) {
+    // The own stadium's price stays 0: nothing reads it.
+    g.s.stadion.stadionName = forSale.stadionName;
+    g.s.stadion.stadionCapacity = forSale.stadionCapacity;
+    g.s.stadion.stadionRating = forSale.stadionRating;
+    g.s.gameMoney -= forSale.stadionPrice;
+    g.show("gameMoneyDisplay", g.s.gameMoney);
+    g.say("Congratulations, you just bought stadium " + forSale.stadionName + ".");
+  } else {
+    g.say("You can`t afford it");
+  }
+}
+
+void browse(Game& g, std::string_view to) {
+  g.clearMessage();
+  g.gotoLabel(to);
+}
+}  // namespace
+
+void stadiumSetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.clearMessage();
+  wireNavigationBar(g);
+  // Any name but a stadium for sale counts as the default stadium.
+  const int owned = stadiumIndexOf(g.s.stadion.stadionName);
+  if (owned == 0) g.s.stadion.stadionName = std::string(kDefaultStadium);
+  showStadiumPicture(g, 's', owned, kOwnPictureX, kOwnPictureY);
+  g.wire("buynewstadion_btn", "buynewstadion", [&g] {
+    moveOwnStadiumPicturesOff(g);
+    g.gotoLabel("stadium1");
+  });
+  g.wire("sellstadion_btn", "sellstadion", [&g] {
+    moveOwnStadiumPicturesOff(g);
+    g.gotoLabel("stadionSell");
+  });
+  g.show("stadionNameDisplay", g.s.stadion.stadionName);
+  g.show("stadionCapacityDisplay", g.s.stadion.stadionCapacity);
+  g.show("stadionRatingDisplay", g.s.stadion.stadionRating);
+}
+
+void stadiumForSaleSetup(Game& g, int frame) {
+  const int k = forSaleIndexOf(frame);
+  const ForSaleScreen& screen = kForSaleScreens[static_cast<std::size_t>(k - 1)];
+  const StadiumFacts& facts = kStadiums[static_cast<std::size_t>(k)];
+  const std::string n = std::to_string(k);
+  g.stop();
+  g.clearMessage();
+  wireNavigationBar(g);
+  Stadium& forSale = g.s.stadionForSale[k];
+  forSale.stadionName = std::string(facts.name);
+  forSale.stadionPrice = facts.price;
+  forSale.stadionRating = facts.rating;
+  g.show("stadionName" + n + "Display", forSale.stadionName);
+  g.show("stadionPrice" + n + "Display", forSale.stadionPrice);
+  g.show("stadionRating" + n + "Display", forSale.stadionRating);
+  g.show("gameMoneyDisplay", g.s.gameMoney);
+  g.wire("stadionprevious_btn" + n, screen.backHandler,
+         [&g, to = screen.backTo] { browse(g, to); });
+  if (!screen.forwardTo.empty())
+    g.wire("stadionnext_btn" + n, screen.forwardHandler,
+           [&g, to = screen.forwardTo] { browse(g, to); });
+  const std::string buy = "buystadion" + std::string(facts.name);
+  g.wire(buy + "_btn", buy, [&g, k] { buystadion(g, k); });
+}
+
+}  // namespace dd

@@ -1,0 +1,109 @@
+// Buying an offered player: the first free slot, the price, and the refusals.
+#include <gtest/gtest.h>
+
+#include "economy_fixture.h"
+
+namespace dd {
+namespace {
+
+constexpr const char* kNoRoom =
+    "Your team has no room for another player. Sell one of your players before you can buy ";
+
+struct BuyingTest : testing::EconomyFixture {
+  // Three offers on the buy screen, each of the given letter, total and price.
+  void offer(int k, std::string p, std::string name, Whole total, Whole price) {
+    s().buyplayer[k] = TransferOffer{name, p, total, 0, 0, 0, 0, total, price};
+  }
+  void enter() {
+    s().buylistUpdate = 1;  // the offers above stand for this match period's draw
+    go("buyplayers");
+  }
+};
+
+TEST_F(BuyingTest, PurchasesFillTheFreeSlotsInSlotOrderWhateverTheLetter) {
+  offer(1, "G", "K. Keeper", 90, 700);
+  offer(2, "A", "S. Striker", 80, 300);
+  offer(3, "D", "B. Back", 70, 200);
+  emptyMarket(14);
+  emptyMarket(5);
+  enter();
+
+  press("buyplayer1_btn");
+  EXPECT_EQ(message(), "Congratulations, you bought K. Keeper");
+  EXPECT_EQ(slot(5), (SquadSlot{"G", "K. Keeper", 90, 0, 0, 0, 0, 90}));
+  EXPECT_EQ(s().gameMoney, 4300);
+  EXPECT_EQ(text("gameMoneyDisplay"), "4300");
+  // A keeper among the defenders costs the line its penalty at once.
+  EXPECT_EQ(s().totals.defenseTotal, recomputed().defenseTotal);
+  EXPECT_EQ(s().totals.defenseTotal, 863 - 168 + 90 - 400);
+  // The bought offer is emptied, on the screen too.
+  EXPECT_EQ(s().buyplayer[1].buyplayerName, "");
+  EXPECT_EQ(shown("buyplayerName", 1), "");
+  EXPECT_EQ(shown("buyplayerP", 1), "");
+  EXPECT_EQ(shown("buyplayerTo", 1), "0");
+  EXPECT_EQ(shown("buyprice", 1), "0");
+
+  press("buyplayer2_btn");
+  EXPECT_EQ(slot(14).spiller, "S. Striker");
+  EXPECT_EQ(s().gameMoney, 4000);
+
+  s().gameMoney = 200;
+  emptyMarket(16);
+  press("buyplayer3_btn");  // money exactly the price
+  EXPECT_EQ(slot(16).spiller, "B. Back");
+  EXPECT_EQ(s().gameMoney, 0);
+
+  // Later entries in the match period show the emptied offers again.
+  go("buyplayers");
+  EXPECT_EQ(shown("buyplayerName", 2), "");
+  EXPECT_EQ(s().buyplayer[3].buyprice, 0);
+}
+
+TEST_F(BuyingTest, RefusalsSayWhyAndChangeNothing) {
+  struct Case {
+    const char* what;
+    Whole money;
+    bool freeSlot;
+    bool alreadyBought;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a dollar short, slot free", 499, true, false, "You can`t afford to buy N. Name"},
+      {"a dollar short, squad full", 499, false, false, "You can`t afford to buy N. Name"},
+      {"squad full", 5000, false, false, std::string(kNoRoom) + "N. Name"},
+      {"offer bought already", 5000, true, true, "This spot is empty!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.start();  // a new game
+    offer(1, "M", "N. Name", 120, 500);
+    if (c.alreadyBought) s().buyplayer[1] = TransferOffer{"", "", 0, 0, 0, 0, 0, 0, 0};
+    if (c.freeSlot) emptyMarket(7);
+    s().gameMoney = c.money;
+    enter();
+    const auto squad = s().spiller;
+    press("buyplayer1_btn");
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(s().gameMoney, c.money);
+    EXPECT_EQ(s().spiller.items, squad.items);
+    EXPECT_EQ(s().totals.teamTotal, recomputed().teamTotal);  // recomputed all the same
+  }
+}
+
+TEST_F(BuyingTest, TwoTeamPageSlotsTakeOneSigningPerVisit) {
+  offer(1, "M", "A. One", 100, 100);
+  offer(2, "M", "B. Two", 100, 100);
+  emptyTeamPage(4);
+  emptyTeamPage(12);
+  enter();
+  press("buyplayer1_btn");
+  EXPECT_EQ(slot(4).spiller, "A. One");
+  press("buyplayer2_btn");
+  EXPECT_EQ(message(), std::string(kNoRoom) + "B. Two");
+  go("buyplayers");
+  press("buyplayer2_btn");
+  EXPECT_EQ(slot(12).spiller, "B. Two");
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,108 @@
+// The training camp: four camps a match period, one purchase, a bonus for one match.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "economy_fixture.h"
+
+namespace dd {
+namespace {
+
+using testing::highest;
+using testing::pick;
+
+constexpr const char* kOneCamp =
+    "Sorry, but your team can only attend one training camp after each match.";
+
+struct TrainingCampTest : testing::EconomyFixture {
+  // Camps drawn with the given bonuses (def, mid, att) and prices.
+  void enterWith(std::initializer_list<std::array<Whole, 4>> camps) {
+    for (const auto& [def, mid, att, price] : camps)
+      queue({pick(def, 100), pick(price - 5, 300), pick(mid, 100), pick(att, 100)});
+    go("trainingcamp");
+  }
+};
+
+TEST_F(TrainingCampTest, DrawsDefPriceMidAttPerCampWithinTheirRanges) {
+  // Camp 1 at the low ends, camp 2 at the high ends, in the order Def, Price, Mid, Att.
+  queue({0.0, 0.0, highest(100), pick(50, 100), highest(100), highest(300), 0.0, pick(7, 100)});
+  enterWith({{1, 2, 3, 40}, {4, 5, 6, 50}});
+  const TrainingCampOffer want[] = {{0, 99, 50, 5}, {99, 0, 7, 304}, {1, 2, 3, 40}, {4, 5, 6, 50}};
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const auto& camp = s().trainCamp[k];
+    EXPECT_EQ(camp.Def, want[k - 1].Def);
+    EXPECT_EQ(camp.Mid, want[k - 1].Mid);
+    EXPECT_EQ(camp.Att, want[k - 1].Att);
+    EXPECT_EQ(camp.Price, want[k - 1].Price);
+    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "MidDisplay"), std::to_string(camp.Mid));
+    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "PriceDisplay"), std::to_string(camp.Price));
+  }
+  EXPECT_EQ(s().TrainCamplistUpdate, 1);
+  EXPECT_EQ(backend.random.queued(), 0u);
+  EXPECT_EQ(message(),
+            "Notice: If you decide to buy a stay on a training camp it will increase your Defense "
+            "Total, Midfield Total and Attack Total for the next game only.");
+}
+
+TEST_F(TrainingCampTest, CampBonusCountsInTheTotalsUntilTheMatchPeriodEnds) {
+  enterWith({{10, 20, 30, 100}, {1, 1, 1, 5}, {1, 1, 1, 5}, {1, 1, 1, 5}});
+  const LineTotals before = s().totals;
+  press("trainingCamp1_btn");
+  EXPECT_EQ(message(),
+            "Congratulations, there have been added 10 to your Defense Total, 20 to your Midfield "
+            "Total and 30 to your Attack Total. Those added values will last for the next game "
+            "only.");
+  EXPECT_EQ(s().totals.defenseTotal, before.defenseTotal + 10);
+  EXPECT_EQ(s().totals.midfieldTotal, before.midfieldTotal + 20);
+  EXPECT_EQ(s().totals.attackTotal, before.attackTotal + 30);
+  EXPECT_EQ(s().totals.teamTotal, before.teamTotal + 60);
+  EXPECT_EQ(text("teamTotalDisplay"), std::to_string(before.teamTotal + 60));
+  EXPECT_EQ(s().gameMoney, 4900);
+  EXPECT_EQ(text("gameMoneyDisplay"), "4900");
+  EXPECT_EQ(text("trainCamp1DefDisplay"), "0");
+  EXPECT_EQ(text("trainCamp1PriceDisplay"), "0");
+
+  // Coming back in the same match period draws nothing: the bought camp stays zeros.
+  go("home");
+  go("trainingcamp");
+  EXPECT_EQ(s().trainCamp[1].Price, 0);
+  EXPECT_EQ(s().trainCamp[2].Price, 5);
+
+  endMatchPeriod();
+  EXPECT_EQ(s().totals.teamTotal, before.teamTotal);
+  EXPECT_EQ(s().trainingCampTaken, 0);
+  enterWith({{2, 2, 2, 9}, {2, 2, 2, 9}, {2, 2, 2, 9}, {2, 2, 2, 9}});
+  EXPECT_EQ(s().trainCamp[1].Price, 9);
+  press("trainingCamp1_btn");
+  EXPECT_EQ(s().totals.teamTotal, before.teamTotal + 6);  // the new camp alone
+}
+
+TEST_F(TrainingCampTest, RefusalsComeMoneyFirstThenOneCampPerMatch) {
+  enterWith({{5, 5, 5, 300}, {0, 0, 0, 200}, {1, 1, 1, 100}, {1, 1, 1, 5}});
+  s().gameMoney = 299;
+  press("trainingCamp1_btn");
+  EXPECT_EQ(message(), "Sorry, You can`t afford training camp 1.");
+  EXPECT_EQ(s().gameMoney, 299);
+  EXPECT_EQ(s().trainingCampTaken, 0);
+
+  s().gameMoney = 200;  // exactly the price: bought, nothing left
+  const LineTotals before = s().totals;
+  press("trainingCamp2_btn");
+  EXPECT_EQ(s().gameMoney, 0);
+  EXPECT_EQ(s().totals.teamTotal, before.teamTotal);  // a camp of zeros changes no total
+  EXPECT_EQ(s().trainingCampTaken, 1);
+
+  press("trainingCamp2_btn");  // the bought camp now costs 0
+  EXPECT_EQ(message(), kOneCamp);
+  press("trainingCamp3_btn");  // too dear for the money left: the money test speaks first
+  EXPECT_EQ(message(), "Sorry, You can`t afford training camp 3.");
+  s().gameMoney = 1000;
+  press("trainingCamp4_btn");
+  EXPECT_EQ(message(), kOneCamp);
+  EXPECT_EQ(s().gameMoney, 1000);
+  EXPECT_EQ(s().camp.trainingcampdefense, 0);
+}
+
+}  // namespace
+}  // namespace dd
