@@ -1,0 +1,48 @@
+// What line-up editing shares: the team-page empty form, moves between a squad
+// slot and a holding area, and the screen's ranges of slots.
+#pragma once
+
+#include <string>
+
+#include "state/records.h"
+
+namespace dd {
+
+class Game;
+
+inline constexpr int kFirstLineUpSlot = 1;
+inline constexpr int kLastLineUpSlot = 11;
+inline constexpr int kFirstBenchSlot = 12;
+inline constexpr int kLastBenchSlot = 16;
+
+inline constexpr const char* kEmptyPositionMessage =
+    "This position is empty, please choose a non-empty position";
+
+// The screen's editing takes a slot to be empty exactly when its name is "-".
+inline bool emptyOnTeamPage(const SquadSlot& slot) { return slot.spiller == kTeamPageEmpty; }
+
+inline SquadSlot teamPageEmptySlot() {
+  return SquadSlot{kTeamPageEmpty, kTeamPageEmpty, 0, 0, 0, 0, 0, 0};
+}
+
+inline HoldingArea toHoldingArea(const SquadSlot& slot) {
+  return HoldingArea{slot.p, slot.spiller, slot.f, slot.t, slot.s, slot.o, slot.m, slot.to};
+}
+
+inline SquadSlot toSquadSlot(const HoldingArea& area) {
+  return SquadSlot{area.p, area.name, area.f, area.t, area.s, area.o, area.m, area.to};
+}
+
+// The button of a numbered slot ("ud_btn7", "ind_btn12") and its handler ("as3udbtn7").
+inline std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
+
+// Wiring of the screen's editing buttons, one family a file.
+void wireFormationButtons(Game& g);
+void wireLineUpSlotButtons(Game& g);
+void wireBenchButtons(Game& g);
+void wireReplaceButtons(Game& g);
+
+// Gives each line-up slot button the opacity that its selection mark says.
+void showSelectionMarks(Game& g);
+
+}  // namespace dd

@@ -1,0 +1,54 @@
+// The two replace buttons: a holding area's player into the first empty slot
+// of his range (In-field to the line-up, Out-field to the bench).
+#include <array>
+#include <string_view>
+
+#include "shell/game.h"
+#include "squad/line_up.h"
+
+namespace dd {
+
+namespace {
+struct ReplaceButton {
+  std::string_view button;
+  std::string_view handler;
+  HoldingArea GameState::*area;
+  int first, last;  // the range of slots the player may go into
+  const char* emptyAreaMessage;
+  bool countsInLineTotals;
+};
+
+constexpr std::array<ReplaceButton, 2> kReplaceButtons{{
+    {"replacein_btn", "as3replaceinbtn", &GameState::ind, kFirstLineUpSlot, kLastLineUpSlot,
+     "Please, place a player inside the In-field", true},
+    {"replaceout_btn", "as3replaceoutbtn", &GameState::ud, kFirstBenchSlot, kLastBenchSlot,
+     "Please, place a player inside the Out-field", false},
+}};
+
+int firstEmptySlot(const Game& g, int first, int last) {
+  for (int j = first; j <= last; ++j)
+    if (emptyOnTeamPage(g.s.spiller[j])) return j;
+  return 0;
+}
+
+void replace(Game& g, const ReplaceButton& b) {
+  HoldingArea& area = g.s.*b.area;
+  int e = firstEmptySlot(g, b.first, b.last);
+  if (e == 0) {
+    g.say("There is no room for " + area.name);
+  } else if (area.empty()) {
+    g.say(b.emptyAreaMessage);
+  } else {
+    g.s.spiller[e] = toSquadSlot(area);
+    area = HoldingArea{};
+    if (b.countsInLineTotals) g.alletaktikker();
+  }
+  g.displayTaktikSiden();
+}
+}  // namespace
+
+void wireReplaceButtons(Game& g) {
+  for (const auto& b : kReplaceButtons) g.wire(b.button, b.handler, [&g, &b] { replace(g, b); });
+}
+
+}  // namespace dd

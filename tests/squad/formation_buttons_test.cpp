@@ -1,0 +1,68 @@
+// The formation buttons: whatever the selection and holding areas, set the
+// formation, recompute its lines and redraw, keeping the message line.
+#include <gtest/gtest.h>
+
+#include "squad/formation.h"
+#include "team_screen_fixture.h"
+
+namespace dd {
+namespace {
+
+struct FormationButtonCase {
+  const char* button;
+  const char* tactic;
+  Whole defense, midfield, attack;  // for the starting squad
+};
+
+const FormationButtonCase kButtons[] = {
+    {"tactic442", "4-4-2", 863, 714, 325}, {"tactic433", "4-3-3", 863, 556, 83},
+    {"tactic541", "5-4-1", 642, 293, 167}, {"tactic244", "2-4-4", 513, 308, 281},
+    {"tactic334", "3-3-4", 695, 126, 281}, {"tactic451", "4-5-1", 863, 472, 167},
+    {"tactic343", "3-4-3", 695, 324, 83},  {"tactic352", "3-5-2", 695, 482, 325},
+    {"tactic235", "2-3-5", 513, 129, 460},
+};
+
+struct FormationButtonTest : testing::TeamScreenFixture {};
+
+TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAndASelection) {
+  const HoldingArea held{"M", "Z. Held", 1, 1, 1, 1, 1, 5};
+  s().ud = s().ind = held;
+  press(ud(6));
+  showEarlierMessage("an earlier message");
+  // Pressed twice each: the formation already in force changes nothing.
+  for (const auto& b : kButtons)
+    for (int again = 0; again < 2; ++again) {
+      SCOPED_TRACE(b.button);
+      press(b.button);
+      EXPECT_EQ(s().tactic, b.tactic);
+      EXPECT_EQ(text("tacticDisplay"), b.tactic);
+      EXPECT_EQ(s().totals.defenseTotal, b.defense);
+      EXPECT_EQ(s().totals.midfieldTotal, b.midfield);
+      EXPECT_EQ(s().totals.attackTotal, b.attack);
+      EXPECT_EQ(text("teamTotalDisplay"), std::to_string(b.defense + b.midfield + b.attack));
+      EXPECT_EQ(text("dyntxterrorDisplay"), "an earlier message");
+      EXPECT_TRUE(selected(6));
+      EXPECT_EQ(s().ud.name, "Z. Held");
+      EXPECT_EQ(s().ind.name, "Z. Held");
+    }
+  s().ud = s().ind = HoldingArea{};
+}
+
+TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefilled) {
+  press(ud(4));
+  press(ud(4));  // a defender out to the Out-field
+  press("tactic442");
+  EXPECT_EQ(s().totals.defenseTotal, 863 - 182 - 400);
+  press("tactic244");  // slot 4 is midfield now: the empty slot moves the penalty there
+  EXPECT_EQ(s().totals.defenseTotal, 513);
+  EXPECT_EQ(s().totals.midfieldTotal, computeLineTotals(s(), *findFormation("2-4-4")).midfieldTotal);
+  EXPECT_LT(s().totals.midfieldTotal, 308);
+  press(ind(12));         // the bench defender
+  press("replacein_btn");  // into slot 4
+  press("tactic442");
+  EXPECT_EQ(s().totals.defenseTotal, 863 - 182 + 120);
+  press("replaceout_btn");  // the Out-field player onto the bench
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,65 @@
+// Leaving the team-and-tactic screen: the held players' refusals, then the cup lock.
+#include <gtest/gtest.h>
+
+#include "shell/navigation.h"
+#include "team_screen_fixture.h"
+
+namespace dd {
+namespace {
+
+constexpr const char* kInFieldHeld = "Please, remove player from the In-field";
+constexpr const char* kOutFieldHeld = "Please, remove player from the Out-field";
+
+struct GuardCase {
+  bool inFieldHeld, outFieldHeld, cupRun;
+  const char* message;  // nullptr: every button leaves, the "$$$" one only without a cup run
+};
+
+const GuardCase kGuardCases[] = {
+    {true, true, true, kInFieldHeld},   {true, false, false, kInFieldHeld},
+    {false, true, true, kOutFieldHeld}, {false, true, false, kOutFieldHeld},
+    {false, false, false, nullptr},     {false, false, true, nullptr},
+};
+
+const char* const kStems[] = {"home",         "playcup",           "playdollar", "trainingcamp",
+                              "sellandbuyplayers", "stadium",      "instructions"};
+
+struct LeaveGuardTest : testing::TeamScreenFixture {};
+
+TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
+  const HoldingArea held{"D", "Z. Held", 1, 1, 1, 1, 1, 5};
+  for (const auto& c : kGuardCases) {
+    for (const char* stem : kStems) {
+      SCOPED_TRACE(std::string(stem) + (c.inFieldHeld ? " In" : "") + (c.outFieldHeld ? " Out" : "") +
+                   (c.cupRun ? " cup" : ""));
+      enter();
+      s().ind = c.inFieldHeld ? held : HoldingArea{};
+      s().ud = c.outFieldHeld ? held : HoldingArea{};
+      s().cup.CupEriGang = c.cupRun;
+      s().cup.whatCupFinal = c.cupRun ? "1/4 Final" : "";
+      s().opponent.clubNameopp = "Real Test";
+      auto squad = s().spiller;
+
+      press(std::string(stem) + "_btn1");
+
+      bool cupLocked = c.cupRun && std::string(stem) == "playdollar";
+      if (c.message) {
+        EXPECT_EQ(label(), "teamandtactic");
+        EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
+        EXPECT_EQ(s().ind.name, c.inFieldHeld ? "Z. Held" : "");
+        EXPECT_EQ(s().ud.name, c.outFieldHeld ? "Z. Held" : "");
+        for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], squad[i]);
+      } else if (cupLocked) {
+        EXPECT_EQ(label(), "teamandtactic");
+        EXPECT_EQ(text("dyntxterrorDisplay"), cupLockMessage(game));
+      } else {
+        EXPECT_EQ(label(), stem);
+      }
+      s().ind = s().ud = HoldingArea{};
+      s().cup.CupEriGang = 0;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dd

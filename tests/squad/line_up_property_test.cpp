@@ -1,0 +1,80 @@
+// Random presses on the team-and-tactic screen never lose or double a player,
+// keep the totals equal to a recompute and never select two slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "squad/formation.h"
+#include "team_screen_fixture.h"
+
+namespace dd {
+namespace {
+
+using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, Whole, Whole>;
+
+struct LineUpPropertyTest : testing::TeamScreenFixture {
+  std::vector<std::string> buttons;
+
+  void SetUp() override {
+    TeamScreenFixture::SetUp();
+    for (const auto& item : backend.stage.screen().items)
+      if (item.kind == ItemKind::Button) buttons.push_back(item.name);
+  }
+
+  // Everybody on the sheet: the filled slots in either empty form, and both areas.
+  std::vector<Player> everybody() {
+    std::vector<Player> all;
+    for (const auto& x : s().spiller)
+      if (!x.spiller.empty() && x.spiller != "-")
+        all.emplace_back(x.p, x.spiller, x.f, x.t, x.s, x.o, x.m, x.to);
+    for (const HoldingArea* a : {&s().ud, &s().ind})
+      if (!a->empty()) all.emplace_back(a->p, a->name, a->f, a->t, a->s, a->o, a->m, a->to);
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+  // Some games come to the screen with slots already empty, as the market leaves them.
+  void emptySomeSlots(std::mt19937& rng) {
+    go("home");
+    int n = std::uniform_int_distribution<int>(0, 5)(rng);
+    for (int k = 0; k < n; ++k) {
+      int i = std::uniform_int_distribution<int>(1, 16)(rng);
+      if (rng() % 2) emptyMarket(i); else emptyTeamPage(i);
+    }
+    game.alletaktikker();
+    enter();
+  }
+};
+
+TEST_F(LineUpPropertyTest, RandomPressesKeepEveryPlayerOnceAndTheTotalsTrue) {
+  ASSERT_EQ(buttons.size(), 35u);  // 27 editing and formation buttons, the 8 of the bar
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    backend.stage.gotoFrame(2);
+    emptySomeSlots(rng);
+    const auto players = everybody();
+    for (int step = 0; step < 100; ++step) {
+      const std::string& button = buttons[rng() % buttons.size()];
+      backend.stage.press(button);
+      if (label() != "teamandtactic") enter();  // left through a bar button: come back
+
+      ASSERT_EQ(everybody(), players) << "after pressing " << button << " at step " << step;
+      ASSERT_LE(selectedCount(), 1) << "after pressing " << button;
+      LineTotals fresh = computeLineTotals(s(), *findFormation(s().tactic));
+      ASSERT_EQ(s().totals.defenseTotal, fresh.defenseTotal) << button;
+      ASSERT_EQ(s().totals.midfieldTotal, fresh.midfieldTotal) << button;
+      ASSERT_EQ(s().totals.attackTotal, fresh.attackTotal) << button;
+      ASSERT_EQ(s().totals.teamTotal, fresh.teamTotal) << button;
+      for (int i = 1; i <= 11; ++i)
+        ASSERT_EQ(alpha(ud(i)), selected(i) ? 0.5 : 1.0) << "slot " << i << " after " << button;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dd

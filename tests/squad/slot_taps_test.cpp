@@ -1,0 +1,156 @@
+// The line-up slot tap: select, swap, refuse an empty slot, refuse a full Out-field, take out.
+#include <gtest/gtest.h>
+
+#include "squad/formation.h"
+#include "team_screen_fixture.h"
+
+namespace dd {
+namespace {
+
+enum class Effect { None, Swap, TakeOut };
+
+struct TapCase {
+  const char* name;
+  int selectedBefore;  // 0: no slot selected
+  bool tappedSlotEmpty;
+  bool outFieldHeld;
+  int tapped;
+  const char* message;  // nullptr: the line keeps the earlier message
+  int selectedAfter;    // 0: none
+  Effect effect;
+};
+
+// In the order the tap tests its cases.
+const TapCase kTapCases[] = {
+    {"select a filled slot", 0, false, false, 4, nullptr, 4, Effect::None},
+    {"select an empty slot, Out-field held", 0, true, true, 4, nullptr, 4, Effect::None},
+    {"swap two filled slots", 2, false, false, 9, nullptr, 0, Effect::Swap},
+    {"swap into an empty slot, Out-field held", 9, true, true, 3, nullptr, 0, Effect::Swap},
+    {"swap a high slot with the keeper", 10, false, false, 1, nullptr, 0, Effect::Swap},
+    {"selected empty slot", 5, true, false, 5, testing::kEmptyPosition, 0, Effect::None},
+    {"selected empty slot before a held Out-field", 5, true, true, 5, testing::kEmptyPosition, 0,
+     Effect::None},
+    {"Out-field occupied", 8, false, true, 8, "There is already a player in the Out-field.", 8,
+     Effect::None},
+    {"take out", 11, false, false, 11, nullptr, 0, Effect::TakeOut},
+};
+
+struct SlotTapTest : testing::TeamScreenFixture {
+  void expectTotalsRecomputed() {
+    LineTotals fresh = computeLineTotals(s(), *findFormation(s().tactic));
+    EXPECT_EQ(s().totals.defenseTotal, fresh.defenseTotal);
+    EXPECT_EQ(s().totals.midfieldTotal, fresh.midfieldTotal);
+    EXPECT_EQ(s().totals.attackTotal, fresh.attackTotal);
+    EXPECT_EQ(s().totals.teamTotal, fresh.teamTotal);
+  }
+};
+
+TEST_F(SlotTapTest, EachCaseInItsOrder) {
+  const HoldingArea held{"M", "Z. Held", 1, 2, 3, 4, 5, 15};
+  for (const auto& c : kTapCases) {
+    SCOPED_TRACE(c.name);
+    backend.stage.gotoFrame(2);  // a fresh game for each case
+    enter();
+    if (c.tappedSlotEmpty) emptyTeamPage(c.tapped);
+    game.alletaktikker();
+    if (c.selectedBefore) press(ud(c.selectedBefore));
+    if (c.outFieldHeld) s().ud = held;
+    showEarlierMessage("an earlier message");
+    auto before = s().spiller;
+    const HoldingArea outBefore = s().ud;
+
+    press(ud(c.tapped));
+
+    EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
+    EXPECT_EQ(s().dyntxterror, c.message ? c.message : "");
+    for (int i = 1; i <= 11; ++i) {
+      EXPECT_EQ(selected(i), i == c.selectedAfter) << "slot " << i;
+      EXPECT_EQ(alpha(ud(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
+    }
+    auto expected = before;
+    HoldingArea outExpected = outBefore;
+    if (c.effect == Effect::Swap) std::swap(expected[c.tapped], expected[c.selectedBefore]);
+    if (c.effect == Effect::TakeOut) {
+      const SquadSlot& out = before[c.tapped];
+      outExpected = HoldingArea{out.p, out.spiller, out.f, out.t, out.s, out.o, out.m, out.to};
+      expected[c.tapped] = SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0};
+    }
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], expected[i]) << "slot " << i;
+    EXPECT_EQ(s().ud.p, outExpected.p);
+    EXPECT_EQ(s().ud.name, outExpected.name);
+    EXPECT_EQ(s().ud.m, outExpected.m);
+    EXPECT_EQ(s().ud.to, outExpected.to);
+    expectTotalsRecomputed();
+    // Redrawn: the tapped slot's row shows what it now holds.
+    EXPECT_EQ(shown("spiller", c.tapped), s().spiller[c.tapped].spiller);
+    EXPECT_EQ(text("udnameDisplay"), s().ud.name);
+    s().ud = HoldingArea{};  // let the next case leave
+  }
+}
+
+TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
+  press(ud(1));
+  press(ud(7));
+  EXPECT_EQ(slot(1).p, "M");
+  EXPECT_EQ(slot(7).p, "G");
+  EXPECT_EQ(s().totals.defenseTotal, 487);
+  EXPECT_EQ(s().totals.midfieldTotal, 290);
+  EXPECT_EQ(s().totals.attackTotal, 325);
+  EXPECT_EQ(s().totals.teamTotal, 487 + 290 + 325);
+  EXPECT_EQ(text("defenseTotalDisplay"), "487");
+
+  press(ud(1));
+  press(ud(7));  // swap back
+  press(ud(7));
+  press(ud(7));  // take the slot-7 midfielder out
+  EXPECT_EQ(s().ud.to, 179);
+  EXPECT_EQ(shown("spiller", 7), "-");
+  EXPECT_EQ(shown("to", 7), "0");
+  EXPECT_EQ(text("udtoDisplay"), "179");
+  EXPECT_EQ(s().totals.midfieldTotal, 135);
+  EXPECT_EQ(s().totals.teamTotal, 863 + 135 + 325);
+}
+
+TEST_F(SlotTapTest, SlotTwoTracesItsNameAroundASwapWithTheKeeper) {
+  const std::string keeper = slot(1).spiller, defender = slot(2).spiller;
+  backend.take();
+  press(ud(1));
+  press(ud(2));
+  EXPECT_EQ(backend.take().trace, (std::vector<std::string>{defender, keeper}));
+  // The other way round, or another pair, traces nothing.
+  press(ud(2));
+  press(ud(1));
+  press(ud(3));
+  press(ud(2));
+  EXPECT_TRUE(backend.take().trace.empty());
+}
+
+TEST_F(SlotTapTest, SelectionSurvivesOtherButtonsAndLeavingTheScreen) {
+  const SquadSlot six = slot(6), three = slot(3);
+  press(ud(6));
+  press("tactic433");
+  press("replaceout_btn");  // refused: full bench
+  press("home_btn1");
+  ASSERT_EQ(label(), "home");
+  enter();
+  EXPECT_TRUE(selected(6));
+  press(ud(3));
+  EXPECT_EQ(slot(3), six);
+  EXPECT_EQ(slot(6), three);
+  EXPECT_EQ(selectedCount(), 0);
+}
+
+TEST_F(SlotTapTest, SwappingTwoEmptySlotsStillRecomputesAndEndsTheSelection) {
+  emptyTeamPage(2);
+  emptyTeamPage(10);
+  s().totals = LineTotals{1, 2, 3, 6};  // stale on purpose
+  press(ud(2));
+  press(ud(10));
+  EXPECT_EQ(slot(2).spiller, "-");
+  EXPECT_EQ(slot(10).spiller, "-");
+  EXPECT_EQ(selectedCount(), 0);
+  expectTotalsRecomputed();
+}
+
+}  // namespace
+}  // namespace dd

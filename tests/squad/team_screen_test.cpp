@@ -1,0 +1,143 @@
+// Entering the team-and-tactic screen: the hint, the whole sheet, the wiring,
+// the empty-slot forms and the look of the selection.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+#include "team_screen_fixture.h"
+
+namespace dd {
+namespace {
+
+struct TeamScreenTest : testing::TeamScreenFixture {
+  void expectRowShows(int i, const char* p, const char* name) {
+    EXPECT_EQ(shown("p", i), p) << "slot " << i;
+    EXPECT_EQ(shown("spiller", i), name) << "slot " << i;
+    for (const char* c : {"f", "t", "s", "o", "m", "to"}) EXPECT_EQ(shown(c, i), "0") << c << i;
+  }
+};
+
+TEST_F(TeamScreenTest, EntryShowsHintSheetAndEmptyHoldingAreas) {
+  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kHint);
+  for (int i = 1; i <= 16; ++i) {
+    const SquadSlot& x = slot(i);
+    EXPECT_EQ(shown("p", i), x.p);
+    EXPECT_EQ(shown("spiller", i), x.spiller);
+    EXPECT_EQ(shown("f", i), std::to_string(x.f));
+    EXPECT_EQ(shown("m", i), std::to_string(x.m));
+    EXPECT_EQ(shown("to", i), std::to_string(x.to));
+  }
+  EXPECT_EQ(shown("to", 8), "198");
+  EXPECT_EQ(text("defenseTotalDisplay"), "863");
+  EXPECT_EQ(text("midfieldTotalDisplay"), "714");
+  EXPECT_EQ(text("attackTotalDisplay"), "325");
+  EXPECT_EQ(text("teamTotalDisplay"), "1902");
+  EXPECT_EQ(text("tacticDisplay"), "4-4-2");
+  for (const char* area : {"ud", "ind"}) {
+    EXPECT_EQ(text(std::string(area) + "nameDisplay"), "");
+    EXPECT_EQ(text(std::string(area) + "pDisplay"), "");
+    EXPECT_EQ(text(std::string(area) + "toDisplay"), "0");
+  }
+}
+
+TEST_F(TeamScreenTest, SheetWritesOnlyFieldsTheScreenPlaces) {
+  std::size_t before = backend.stage.strayWrites();
+  enter();
+  press("tactic451");
+  press(ud(3));
+  press(ind(12));
+  EXPECT_EQ(backend.stage.strayWrites(), before) << backend.stage.strayNames().back();
+}
+
+TEST_F(TeamScreenTest, WiresEveryButtonToItsHandlerAndLeavesItsOwnBarButton) {
+  std::map<std::string, std::string> wiring = {
+      {"home_btn1", "home1"},
+      {"playcup_btn1", "playcup1"},
+      {"playdollar_btn1", "playdollar1"},
+      {"trainingcamp_btn1", "trainingcamp1"},
+      {"sellandbuyplayers_btn1", "sellandbuyplayers1"},
+      {"stadium_btn1", "stadium1"},
+      {"instructions_btn1", "instructions1"},
+      {"replacein_btn", "as3replaceinbtn"},
+      {"replaceout_btn", "as3replaceoutbtn"},
+  };
+  for (const char* t : {"442", "433", "541", "244", "334", "451", "343", "352", "235"})
+    wiring[std::string("tactic") + t] = std::string("as3tactic") + t;
+  for (int i = 1; i <= 11; ++i) wiring[ud(i)] = "as3udbtn" + std::to_string(i);
+  for (int j = 12; j <= 16; ++j) wiring[ind(j)] = "as3indbtn" + std::to_string(j);
+  for (int entry = 0; entry < 5; ++entry) {
+    go("home");
+    enter();
+  }
+  for (const auto& [button, handler] : wiring) {
+    EXPECT_TRUE(backend.stage.places(button)) << button;
+    EXPECT_EQ(backend.stage.handlersOf(button), std::vector<std::string>{handler}) << button;
+  }
+  EXPECT_TRUE(backend.stage.places("teamandtactic_btn1"));
+  EXPECT_FALSE(backend.stage.press("teamandtactic_btn1"));
+}
+
+TEST_F(TeamScreenTest, OneHandlerRunPerPressAfterManyEntries) {
+  for (int entry = 0; entry < 25; ++entry) {
+    press("home_btn1");
+    enter();
+  }
+  const std::string bench = slot(12).spiller;
+  press(ind(12));  // a second run would refuse: the slot is empty by then
+  EXPECT_EQ(s().ind.name, bench);
+  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kHint);
+  press(ud(4));  // a second run would take the player out
+  EXPECT_TRUE(selected(4));
+  EXPECT_TRUE(s().ud.empty());
+  press("replacein_btn");  // no room: the line-up is full
+  press("tactic433");
+  EXPECT_EQ(s().tactic, "4-3-3");
+}
+
+TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageForm) {
+  go("home");
+  emptyMarket(7);    // sold
+  emptyTeamPage(9);  // taken out and never refilled
+  emptyMarket(15);
+  enter();
+  expectRowShows(7, "", "");
+  expectRowShows(15, "", "");
+  expectRowShows(9, "-", "-");
+  for (int i : {7, 9, 15}) EXPECT_EQ(slot(i), (SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0})) << i;
+  EXPECT_EQ(slot(8).spiller, s().spiller[8].spiller);
+
+  press("tactic442");
+  expectRowShows(7, "-", "-");
+  expectRowShows(15, "-", "-");
+  // An empty line costs its penalty in either form, and shows its minus sign.
+  emptyTeamPage(10);
+  emptyMarket(11);
+  press("tactic442");
+  EXPECT_EQ(text("attackTotalDisplay"), "-400");
+}
+
+TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
+  press(ud(3));
+  ASSERT_EQ(alpha(ud(3)), 0.5);
+  press("home_btn1");
+  backend.stage.setAlpha(ud(3), 1.0);  // whatever the stage kept of the look meanwhile
+  enter();
+  EXPECT_TRUE(selected(3));
+  EXPECT_EQ(alpha(ud(3)), 0.5);
+
+  backend.stage.gotoFrame(2);  // a restart clears every mark
+  ASSERT_EQ(label(), "home");
+  enter();
+  EXPECT_EQ(selectedCount(), 0);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(ud(i)), 1.0) << "slot " << i;
+}
+
+TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingError) {
+  go("home");
+  s().ind = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
+  EXPECT_DEBUG_DEATH(enter(), "held player");
+}
+
+}  // namespace
+}  // namespace dd
