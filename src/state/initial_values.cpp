@@ -67,6 +67,7 @@ void setStartValues(GameState& s) {
       s.opponent.defenseTotalopp + s.opponent.midfieldTotalopp + s.opponent.attackTotalopp;
 
   s.cup = CupState{};
+  s.match.ranges = ChanceRanges{};
 
   clearBetOffers(s);
   clearTrainingCampOffers(s);

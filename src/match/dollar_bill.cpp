@@ -1,0 +1,85 @@
+#include "match/dollar_bill.h"
+
+#include <array>
+#include <string_view>
+
+#include "match/leaving.h"
+#include "shell/game.h"
+
+namespace dd {
+
+namespace {
+constexpr std::string_view kBill = "dollarBill_mc";
+constexpr std::string_view kFire = "fire_mc";
+constexpr std::array<std::string_view, 5> kBillPictures{"fire_mc", "dollarBill_mc", "managerWin_mc",
+                                                        "managerDraw_mc", "managerLost_mc"};
+
+// One row per outcome: which way the bill moves and which figure shows where.
+struct Outcome {
+  double step;
+  std::string_view figure;
+  double figureX;
+};
+constexpr Outcome kWin{-1, "managerWin_mc", 190};
+constexpr Outcome kLoss{+1, "managerLost_mc", 194};
+constexpr Outcome kDraw{0, "managerDraw_mc", 196};
+constexpr double kFigureY = 341;
+constexpr std::array<std::string_view, 3> kFigures{"managerWin_mc", "managerDraw_mc", "managerLost_mc"};
+
+void unsubscribe(Game& g, std::optional<Stage::SubscriptionId>& id) {
+  if (id) g.svc.stage.unsubscribe(*id);
+  id.reset();
+}
+}  // namespace
+
+void placeBillPictures(Game& g) {
+  Stage& stage = g.svc.stage;
+  for (std::string_view name : kBillPictures) {
+    Point p = stage.placedPosition(name);
+    stage.setPosition(name, p.x, p.y);
+    const Item* item = stage.screen().find(std::string(name));
+    stage.setAlpha(name, item ? item->alpha : 1.0);
+  }
+}
+
+void dollarBillWhichDirection(Game& g) {
+  Stage& stage = g.svc.stage;
+  if (!g.s.cup.whatCupFinal.empty()) {
+    for (std::string_view name : kBillPictures) stage.setAlpha(name, 0);
+    return;
+  }
+  if (g.s.match.stopBill != 1) return;
+  Whole a = g.s.match.scorecounterA, b = g.s.match.scorecounterB;
+  const Outcome& o = a > b ? kWin : a < b ? kLoss : kDraw;
+  Point bill = stage.position(kBill);
+  stage.setPosition(kBill, bill.x + o.step, bill.y);
+  stage.setPosition(kFire, 581, 357);
+  for (std::string_view figure : kFigures) {
+    if (figure != o.figure) stage.setAlpha(figure, 0);
+  }
+  stage.setAlpha(o.figure, 1);
+  stage.setPosition(o.figure, o.figureX, kFigureY);
+}
+
+void billHitTest(Game& g) {
+  Stage& stage = g.svc.stage;
+  if (stage.hitTest(kBill, "stopBill1") || stage.hitTest(kBill, "stopBill2")) g.s.match.stopBill = 0;
+}
+
+void startDollarBill(Game& g) {
+  auto& m = g.s.match;
+  stopDollarBill(g);
+  m.stopBill = 1;
+  // Subscriptions run in the order they were made: the move, then the test.
+  m.dollarBillWhichDirection = g.svc.stage.subscribeFrame(kBill, [&g] { dollarBillWhichDirection(g); });
+  m.hitTest = g.svc.stage.subscribeFrame(kBill, [&g] { billHitTest(g); });
+}
+
+void stopDollarBill(Game& g) {
+  unsubscribe(g, g.s.match.dollarBillWhichDirection);
+  unsubscribe(g, g.s.match.hitTest);
+}
+
+void resultLeavingStep(Game& g) { stopDollarBill(g); }
+
+}  // namespace dd

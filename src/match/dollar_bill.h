@@ -1,0 +1,17 @@
+// The result screen's dollar bill: it slides towards the manager after a win and towards the
+// fire after a loss, until it touches a stop marker.
+#pragma once
+
+namespace dd {
+class Game;
+
+// Puts the bill, the fire and the three manager figures back as the stage places them.
+void placeBillPictures(Game& g);
+// Attaches dollarBillWhichDirection and then hitTest to the bill's frame tick.
+void startDollarBill(Game& g);
+// Removes both handlers (the result screen's leaving step).
+void stopDollarBill(Game& g);
+
+void dollarBillWhichDirection(Game& g);
+void billHitTest(Game& g);
+}  // namespace dd

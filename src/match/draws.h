@@ -1,0 +1,20 @@
+// The match side's random numbers, each one uniform draw of the game's Random.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/game.h"
+
+namespace dd {
+
+// A whole number from 0 to n - 1: floor(u x n).
+inline Whole drawBelow(Game& g, Whole n) { return static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n))); }
+
+// A die of n faces, 1 to n. ceil(u x n) alone shows 0 when u is exactly 0, a face no
+// die has, so the lowest face is 1.
+inline Whole rollDie(Game& g, Whole n) {
+  return std::max<Whole>(1, static_cast<Whole>(std::ceil(g.draw() * static_cast<double>(n))));
+}
+
+}  // namespace dd

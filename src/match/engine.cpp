@@ -1,0 +1,230 @@
+// The match: kick-off, match clock, chance loop, decision steps and outcome steps.
+#include "match/engine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "match/chance_table.h"
+#include "match/clips.h"
+#include "match/draws.h"
+#include "match/setups.h"
+#include "match/sound_fade.h"
+#include "shell/game.h"
+#include "shell/screen_table.h"
+
+namespace dd {
+
+namespace {
+
+constexpr std::int32_t kMatchLengthMs = 15000;
+constexpr int kSpillerAFrame = 215;
+constexpr double kCrowdVolume = 0.5;
+constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
+                                                       "tilskuer3mainlyd"};
+
+const std::array<OutcomeStep, 4> kOutcomeSteps{{
+    {OutcomeKind::Ascorer, 235, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
+    {OutcomeKind::Bscorer, 245, {"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 2},
+    {OutcomeKind::Amisses, 255, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
+    {OutcomeKind::Bmisses, 265, {"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 0},
+}};
+
+// Naming bands, from the top face down: the attackers are named most.
+struct NamingBand {
+  Whole lowestFace;
+  int slot;
+};
+constexpr std::array<NamingBand, 10> kNamingBands{{
+    {115, 2}, {113, 3}, {111, 4}, {109, 5}, {107, 6}, {100, 7}, {93, 8}, {86, 9}, {43, 10}, {0, 11}}};
+
+std::string twoDigits(Whole n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(n));
+  return buf;
+}
+
+void funcToExec(Game& g) {
+  // A fired one-shot timer is done with: dropping it keeps timers from piling up.
+  if (g.s.match.myTimer1) g.svc.scheduler.destroy(*g.s.match.myTimer1);
+  g.s.match.myTimer1.reset();
+  g.gotoLabel("tilhvem");
+}
+
+void storeRange(const ChanceRange& r, Whole& first, Whole& last) {
+  first = r.first;
+  last = r.last;
+}
+
+Whole drawOnScale(Game& g) { return drawBelow(g, kChanceScale) + 1; }
+
+// The club's chance: its attack against the opponent's defense.
+void spillerA(Game& g) {
+  auto& m = g.s.match;
+  Whole r = drawOnScale(g);
+  g.gotoLabel(r >= m.ranges.playerAA1 && r <= m.ranges.playerAA2 ? "Ascorer" : "Amisses");
+}
+
+// The opponent's chance: the club's range is its defense holding.
+void spillerB(Game& g) {
+  auto& m = g.s.match;
+  Whole r = drawOnScale(g);
+  g.gotoLabel(r >= m.ranges.playerAF1 && r <= m.ranges.playerAF2 ? "Bmisses" : "Bscorer");
+}
+
+void tilhvem(Game& g) {
+  auto& m = g.s.match;
+  Whole r = drawOnScale(g);
+  if (r >= m.ranges.playerAM1 && r <= m.ranges.playerAM2)
+    g.gotoLabel("spillerA");
+  else if (r >= m.ranges.playerBM1 && r <= m.ranges.playerBM2)
+    g.gotoLabel("spillerB");
+}
+
+void updateScoreA(Game& g) {
+  ++g.s.match.scorecounterA;
+  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
+}
+
+void updateScoreB(Game& g) {
+  ++g.s.match.scorecounterB;
+  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
+}
+
+void comment(Game& g, std::string line) {
+  g.s.match.informationA = std::move(line);
+  g.show("informationADisplay", g.s.match.informationA);
+}
+
+// AscorerFunk and AmissesFunk: the named slot's name, whatever text it holds.
+void nameThePlayer(Game& g, Whole die, std::string_view ending) {
+  comment(g, g.s.spiller[namedSlot(die)].spiller + std::string(ending));
+}
+
+}  // namespace
+
+const OutcomeStep& outcomeStepOf(OutcomeKind kind) { return kOutcomeSteps[static_cast<std::size_t>(kind) - 1]; }
+
+const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step) {
+  for (std::size_t i = 0; i < step.movieArray.size(); ++i) {
+    std::string_view pick = step.movieArray[static_cast<std::size_t>(drawBelow(g, 3))];
+    if (pick == step.movieArray[i]) return *findClipClass(pick);
+  }
+  return *findClipClass(step.movieArray[static_cast<std::size_t>(step.fallback)]);
+}
+
+int namedSlot(Whole die) {
+  for (const auto& band : kNamingBands)
+    if (die >= band.lowestFace) return band.slot;
+  return kNamingBands.back().slot;
+}
+
+void showClock(Game& g) {
+  auto& m = g.s.match;
+  auto elapsed =
+      static_cast<std::int32_t>(elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
+  Whole seconds = static_cast<Whole>(std::floor(elapsed / 1000.0));
+  seconds -= 60 * static_cast<Whole>(std::floor(seconds / 60.0));
+  g.show("timeDisplay", twoDigits(seconds));
+  m.score = elapsed;
+}
+
+void kickOffSetup(Game& g, int /*frame*/) {
+  auto& m = g.s.match;
+  g.stop();
+  g.clearMessage();
+  // A fade left over from the last result screen must not turn this match's crowd down.
+  stopSoundFade(g);
+
+  m.dieSound = rollDie(g, 3);
+  int k = static_cast<int>(m.dieSound);
+  m.crowdChannel[k] = g.svc.sound.play(kCrowdSounds[static_cast<std::size_t>(k - 1)], kCrowdVolume);
+  m.myTransform[k] = kVolumeSteps / 2;
+  g.svc.sound.setVolume(m.crowdChannel[k], static_cast<double>(m.myTransform[k]) / kVolumeSteps);
+
+  m.scorecounterA = 0;
+  m.scorecounterB = 0;
+  // The fields would otherwise show the last match's numbers until a side scores.
+  g.show("scorecounterAdisplay", "0");
+  g.show("scorecounterBdisplay", "0");
+  g.show("timeDisplay", "00");
+  comment(g, "No highlights yet");
+  g.show("clubNameDisplay", g.s.clubName);
+  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
+
+  m.score = 0;
+  m.startTimes = static_cast<std::int32_t>(g.svc.clock.millis());
+  if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
+  m.showClock = g.svc.stage.subscribeFrame("", [&g] { showClock(g); });
+  g.gotoLabel("chance");
+}
+
+void chanceSetup(Game& g, int /*frame*/) {
+  auto& m = g.s.match;
+  g.stop();
+  m.randomInterval = 1000 * (drawBelow(g, 5) + 1);
+  m.inta = m.randomInterval;
+  // The one test that ends a match: the time as of the last frame tick.
+  if (m.score > kMatchLengthMs) {
+    g.gotoLabel("result");
+    return;
+  }
+  if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);  // one chance timer at most
+  m.myTimer1 = g.svc.scheduler.create(static_cast<std::uint32_t>(m.inta), 1, [&g] { funcToExec(g); });
+  g.log("Jeg er inta " + std::to_string(m.inta));
+  g.svc.scheduler.start(*m.myTimer1);
+}
+
+void tilhvemSetup(Game& g, int /*frame*/) {
+  auto& m = g.s.match;
+  g.stop();
+  m.spiltotaltilhvem = g.s.totals.midfieldTotal - g.s.opponent.midfieldTotalopp;
+  ChanceSplit split = chanceSplit(m.spiltotaltilhvem);
+  storeRange(split.a, m.ranges.playerAM1, m.ranges.playerAM2);
+  storeRange(split.b, m.ranges.playerBM1, m.ranges.playerBM2);
+  tilhvem(g);
+}
+
+void spillerSetup(Game& g, int frame) {
+  auto& m = g.s.match;
+  g.stop();
+  if (frame == kSpillerAFrame) {
+    m.spiltotalA = g.s.totals.attackTotal - g.s.opponent.defenseTotalopp;
+    storeRange(chanceSplit(m.spiltotalA).a, m.ranges.playerAA1, m.ranges.playerAA2);
+    spillerA(g);
+  } else {
+    m.spiltotalB = g.s.totals.defenseTotal - g.s.opponent.attackTotalopp;
+    storeRange(chanceSplit(m.spiltotalB).a, m.ranges.playerAF1, m.ranges.playerAF2);
+    spillerB(g);
+  }
+}
+
+void outcomeSetup(Game& g, int frame) {
+  auto& m = g.s.match;
+  g.stop();
+  const OutcomeStep* step = nullptr;
+  for (const auto& candidate : kOutcomeSteps)
+    if (candidate.frame == frame) step = &candidate;
+  if (!step) return;
+
+  m.latestClip[static_cast<int>(step->kind)] = playClip(g, chooseClip(g, *step));
+  switch (step->kind) {
+    case OutcomeKind::Ascorer:
+      updateScoreA(g);
+      m.dieAscorer = drawBelow(g, 116);
+      nameThePlayer(g, m.dieAscorer, " Scores.");
+      break;
+    case OutcomeKind::Bscorer:
+      updateScoreB(g);
+      comment(g, g.s.opponent.clubNameopp + " Scores.");
+      break;
+    case OutcomeKind::Amisses:
+      m.dieAmisses = drawBelow(g, 116);
+      nameThePlayer(g, m.dieAmisses, " Misses.");
+      break;
+    case OutcomeKind::Bmisses:
+      comment(g, g.s.opponent.clubNameopp + " Misses.");
+      break;
+  }
+}
+
+}  // namespace dd

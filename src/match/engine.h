@@ -1,0 +1,33 @@
+// The match engine's pieces that tests and the result screen reach.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "state/match_state.h"
+
+namespace dd {
+
+class Game;
+struct ClipClassInfo;
+
+// An outcome step: its clip list (movieArray1, movieArray2, movieArray3Lost,
+// movieArray4Lost), the clip taken when no pick hits, and whose goal it is.
+struct OutcomeStep {
+  OutcomeKind kind;
+  int frame;
+  std::array<std::string_view, 3> movieArray;
+  int fallback;  // index into movieArray
+};
+const OutcomeStep& outcomeStepOf(OutcomeKind kind);
+
+// The clip choice: up to three fresh picks, then the fallback.
+const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step);
+
+// The line-up slot that the naming die (0 to 115) names.
+int namedSlot(Whole die);
+
+// The match clock, also run by tests: elapsed seconds 00 to 59.
+void showClock(Game& g);
+
+}  // namespace dd

@@ -1,0 +1,85 @@
+// The five $$$ offers: drawn at the first visit after a match, shown unchanged until the next.
+#include "match/offers.h"
+
+#include <array>
+
+#include "match/club_lists.h"
+#include "match/draws.h"
+#include "match/setups.h"
+#include "shell/game.h"
+#include "shell/navigation.h"
+
+namespace dd {
+
+namespace {
+
+// The spread of each offer's three strengths: floor(u x R) + 100.
+constexpr std::array<Whole, 5> kStrengthSpread{1800, 2000, 1500, 2000, 1500};
+
+struct OddsBand {
+  Whole from;
+  Whole odds;
+};
+constexpr std::array<OddsBand, 8> kOddsTable{
+    {{4500, 20}, {4000, 14}, {3500, 10}, {3000, 8}, {2500, 6}, {2000, 4}, {1500, 3}, {0, 2}}};
+
+std::string field(std::string_view stem, int k, std::string_view rest) {
+  return std::string(stem) + std::to_string(k) + std::string(rest);
+}
+
+// PlayDollarTXT<k>Funk, ending with odds<k>.
+void drawOffer(Game& g, int k) {
+  auto& offer = g.s.betOffer[k];
+  Whole spread = kStrengthSpread[static_cast<std::size_t>(k - 1)];
+  offer.PlayDollarTXT = std::string(clubList(k)[static_cast<std::size_t>(drawBelow(g, 20))]);
+  offer.defenseTotalClubTXT = drawBelow(g, spread) + 100;
+  offer.midfieldTotalClubTXT = drawBelow(g, spread) + 100;
+  offer.attackTotalClubTXT = drawBelow(g, spread) + 100;
+  offer.teamTotalClubTXT = offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
+  offer.oddsTXT = oddsForTeamTotal(offer.teamTotalClubTXT);
+  displayDollarsiden(g);
+}
+
+}  // namespace
+
+Whole oddsForTeamTotal(Whole teamTotal) {
+  for (const auto& band : kOddsTable)
+    if (teamTotal >= band.from) return band.odds;
+  return kOddsTable.back().odds;
+}
+
+void displayDollarsiden(Game& g) {
+  g.show("betMoneyDisplay", g.s.bet.betMoney);
+  g.show("gameMoneyDisplay", g.s.gameMoney);
+  for (int k = 1; k <= 5; ++k) {
+    const auto& offer = g.s.betOffer[k];
+    g.show(field("PlayDollar", k, "TXTDisplay"), offer.PlayDollarTXT);
+    g.show(field("defenseTotalClub", k, "TXTDisplay"), offer.defenseTotalClubTXT);
+    g.show(field("midfieldTotalClub", k, "TXTDisplay"), offer.midfieldTotalClubTXT);
+    g.show(field("attackTotalClub", k, "TXTDisplay"), offer.attackTotalClubTXT);
+    g.show(field("teamTotalClub", k, "TXTDisplay"), offer.teamTotalClubTXT);
+    g.show(field("odds", k, "TXTDisplay"), offer.oddsTXT);
+  }
+}
+
+void playdollarSetup(Game& g, int /*frame*/) {
+  g.stop();
+  g.say(
+      "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "
+      "against. The match will start immediately after.");
+  wireNavigationBar(g);
+  g.show("betMoneyDisplay", g.s.bet.betMoney);
+  g.show("gameMoneyDisplay", g.s.gameMoney);
+  if (g.s.PlayDollarUpdate == 0) {
+    g.s.PlayDollarUpdate = 1;
+    for (int k = 1; k <= 5; ++k) drawOffer(g, k);
+  } else {
+    displayDollarsiden(g);
+  }
+  for (int k = 1; k <= 5; ++k)
+    g.wire(field("playDollarTxt", k, "_btn"), field("playDollar", k, "Team"), [&g, k] { playDollarTeam(g, k); });
+  g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });
+  g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { betDownFunk(g); });
+}
+
+}  // namespace dd

@@ -1,0 +1,71 @@
+// The result screen: ends the match's timing, shows the score and settles a $$$ bet, or hands
+// a cup match to the cup.
+#include "match/comment_pools.h"
+#include "match/dollar_bill.h"
+#include "match/setups.h"
+#include "match/sound_fade.h"
+#include "shell/game.h"
+#include "shell/navigation.h"
+
+namespace dd {
+
+namespace {
+
+void endMatchTiming(Game& g) {
+  auto& m = g.s.match;
+  if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
+  m.showClock.reset();
+  // The last chance timer has fired already; whatever is left can never lead back in.
+  if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);
+  m.myTimer1.reset();
+}
+
+void settleBet(Game& g) {
+  auto& s = g.s;
+  Whole a = s.match.scorecounterA, b = s.match.scorecounterB;
+  if (a > b) {
+    s.performanceMood += 1;
+    s.gameMoney += s.bet.wonBet;
+    g.say("Congratulations, you won " + std::to_string(s.bet.wonBet) + " dollars and have increased your money to " +
+          std::to_string(s.gameMoney) + " $$$ in total.");
+    betWonDisplaySidenValues(g);
+  } else if (a == b) {
+    g.say("You didn`t win or lose any money this time.");
+    betDrawDisplaySidenValues(g);
+  } else {
+    s.performanceMood -= 1;
+    s.gameMoney -= s.bet.betMoney;
+    g.say("Sorry, you lost " + std::to_string(s.bet.betMoney) + " dollars and have decreased your money to " +
+          std::to_string(s.gameMoney) + " $$$ in total.");
+    betLoseDisplaySidenValues(g);
+  }
+  // After the pool: the draw and loss comments read the stake that the reset clears.
+  g.nulstilVariablerne();
+}
+
+}  // namespace
+
+void resultSetup(Game& g, int /*frame*/) {
+  auto& s = g.s;
+  g.stop();
+  g.svc.ads.showAd();
+  startSoundFade(g);
+  g.clearMessage();
+  wireNavigationBar(g);
+  placeBillPictures(g);
+  bool cupMatch = !s.cup.whatCupFinal.empty();
+  if (!cupMatch) g.svc.stage.setPosition("dollarBill_mc", 386, 341);
+  startDollarBill(g);
+  endMatchTiming(g);
+  g.show("scorecounterAdisplay", s.match.scorecounterA);
+  g.show("scorecounterBdisplay", s.match.scorecounterB);
+  g.show("clubNameDisplay", s.clubName);
+  g.show("clubNameoppDisplay", s.opponent.clubNameopp);
+  if (cupMatch) {
+    g.cupDisplaySidenValues();
+    return;
+  }
+  settleBet(g);
+}
+
+}  // namespace dd

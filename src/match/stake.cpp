@@ -1,0 +1,60 @@
+// The stake buttons and the club press: the three stake tests, then the kick-off.
+#include "match/offers.h"
+#include "shell/game.h"
+#include "shell/screen_table.h"
+
+namespace dd {
+
+namespace {
+constexpr const char* kCantAfford = "You can`t afford to bet this much money.";
+constexpr const char* kAboveMaximum = "Sorry, but 1000 is the maximum bet allowed.";
+constexpr const char* kBelowMinimum = "You have to bet atleast 100 of your game money.";
+
+// Both upper tests look at the stake before a step, so it can stand one step past a limit;
+// the club press refuses such a stake.
+const char* upperLimitRefusal(const Game& g) {
+  if (g.s.bet.betMoney > g.s.gameMoney) return kCantAfford;
+  if (g.s.bet.betMoney > kMaximumBet) return kAboveMaximum;
+  return nullptr;
+}
+
+bool noStake(const Game& g) { return g.s.bet.betMoney < 99; }
+}  // namespace
+
+void betUpFunk(Game& g) {
+  if (const char* refusal = upperLimitRefusal(g)) {
+    g.say(refusal);
+    return;
+  }
+  g.s.bet.betMoney += kStakeStep;
+  displayDollarsiden(g);
+}
+
+void betDownFunk(Game& g) {
+  if (noStake(g)) {
+    g.say(kBelowMinimum);
+    return;
+  }
+  g.s.bet.betMoney -= kStakeStep;
+  displayDollarsiden(g);
+}
+
+void playDollarTeam(Game& g, int k) {
+  if (const char* refusal = upperLimitRefusal(g)) {
+    g.say(refusal);
+    return;
+  }
+  if (noStake(g)) {
+    g.say(kBelowMinimum);
+    return;
+  }
+  const auto& offer = g.s.betOffer[k];
+  g.s.opponent = Opponent{offer.PlayDollarTXT, offer.defenseTotalClubTXT, offer.midfieldTotalClubTXT,
+                          offer.attackTotalClubTXT, offer.teamTotalClubTXT};
+  g.s.bet.odds = offer.oddsTXT;
+  g.s.bet.wonBet = g.s.bet.betMoney * g.s.bet.odds;
+  // No money moves here: the result screen settles the bet.
+  g.gotoFrame(kKickOffFrame);
+}
+
+}  // namespace dd

@@ -1,0 +1,151 @@
+// The match engine: kick-off, match clock, the end test, clip choice and naming.
+#include <gtest/gtest.h>
+
+#include "match/clips.h"
+#include "match/engine.h"
+#include "match_fixture.h"
+
+namespace dd {
+namespace {
+
+struct EngineTest : testing::MatchFixture {};
+
+TEST_F(EngineTest, KickOffResetsTheScreenAndStartsOneCrowdSound) {
+  // Leftovers of an earlier match on the shared fields.
+  s().match.scorecounterA = 3;
+  s().match.scorecounterB = 2;
+  backend.stage.setText("scorecounterAdisplay", "3");
+  backend.stage.setText("timeDisplay", "41");
+  s().opponent.clubNameopp = "Testers FC";
+  backend.take();
+  queue({0.0, 0.0});  // dieSound at u = 0, then the first wait
+  game.gotoFrame(195);
+  EXPECT_EQ(label(), "chance");
+  EXPECT_EQ(s().match.dieSound, 1) << "a die never shows 0";
+  EXPECT_EQ(backend.take().sounds, std::vector<std::string>{"tilskuer1mainlyd"});
+  EXPECT_EQ(s().match.scorecounterA, 0);
+  EXPECT_EQ(text("scorecounterAdisplay"), "0");
+  EXPECT_EQ(text("scorecounterBdisplay"), "0");
+  EXPECT_EQ(text("timeDisplay"), "00");
+  EXPECT_EQ(text("informationADisplay"), "No highlights yet");
+  EXPECT_EQ(text("clubNameoppDisplay"), "Testers FC");
+  EXPECT_EQ(text("dyntxterrorDisplay"), "");
+  EXPECT_EQ(s().match.myTransform[1], 45);
+  EXPECT_EQ(s().match.inta, 1000);
+}
+
+TEST_F(EngineTest, TheMatchEndsAtTheFirstChanceStepPast15000Ms) {
+  for (std::int32_t score : {15000, 15001}) {
+    SCOPED_TRACE(score);
+    game.gotoFrame(195);
+    s().match.score = score;
+    go("chance");
+    if (score == 15000) {
+      EXPECT_EQ(label(), "chance");
+      EXPECT_TRUE(s().match.myTimer1.has_value()) << "another chance starts";
+      runUntilLabel("tilhvem", 6000);
+    } else {
+      EXPECT_EQ(label(), "result");
+      EXPECT_FALSE(s().match.myTimer1.has_value());
+    }
+  }
+}
+
+TEST_F(EngineTest, MatchClockShowsWholeSecondsOfMatchTime) {
+  queue({0.5, 0.99});  // the first wait is 5000 ms, so only the clock moves
+  game.gotoFrame(195);
+  wait(40);
+  EXPECT_EQ(text("timeDisplay"), "00");
+  EXPECT_EQ(s().match.score, 40);
+  // What the clock shows at the next frame tick, `elapsed` ms after the kick-off.
+  auto shownAt = [&](std::int32_t elapsed) {
+    s().match.startTimes = static_cast<std::int32_t>(backend.clock.nowMs() + 40) - elapsed;
+    wait(40);
+    EXPECT_EQ(s().match.score, elapsed);
+    return text("timeDisplay");
+  };
+  EXPECT_EQ(shownAt(14999), "14");
+  EXPECT_EQ(shownAt(15000), "15");
+  EXPECT_EQ(shownAt(15999), "15");
+  EXPECT_EQ(shownAt(16000), "16");
+  EXPECT_EQ(shownAt(61000), "01");
+}
+
+TEST_F(EngineTest, ClipChoiceTakesOneToThreePicksAndFallsBack) {
+  struct Case {
+    OutcomeKind kind;
+    std::vector<double> picks;  // each pick is floor(u x 3)
+    const char* clip;
+  };
+  const double i0 = 0.1, i1 = 0.5, i2 = 0.9;
+  const Case cases[] = {
+      {OutcomeKind::Ascorer, {i0}, "aniAscorer1"},
+      {OutcomeKind::Ascorer, {i2, i1}, "aniAscorer2"},
+      {OutcomeKind::Ascorer, {i1, i0, i2}, "aniAscorer3"},
+      {OutcomeKind::Ascorer, {i1, i2, i0}, "aniAscorer3"},  // fallback
+      {OutcomeKind::Bscorer, {i1, i2, i1}, "aniBscorer3"},  // fallback
+      {OutcomeKind::Amisses, {i2, i0, i1}, "aniAmisses3"},  // fallback
+      {OutcomeKind::Bmisses, {i1, i1}, "aniBmisses2"},
+      {OutcomeKind::Bmisses, {i1, i0, i2}, "aniBmisses3"},
+      {OutcomeKind::Bmisses, {i2, i2, i0}, "aniBmisses1"},  // the one fallback to clip 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    for (double u : c.picks) backend.random.queue(u);
+    backend.random.queue(0.25);  // must stay unused
+    EXPECT_EQ(chooseClip(game, outcomeStepOf(c.kind)).name, c.clip);
+    EXPECT_EQ(unusedDraws(), 1u) << "draws taken: " << c.picks.size();
+    backend.random.next();
+  }
+}
+
+TEST_F(EngineTest, NamingDieBandsNameSlotsTwoToEleven) {
+  const std::pair<Whole, int> edges[] = {{115, 2}, {114, 3}, {113, 3}, {112, 4}, {109, 5}, {108, 6},
+                                         {107, 6}, {106, 7}, {100, 7}, {99, 8},  {93, 8},  {92, 9},
+                                         {86, 9},  {85, 10}, {43, 10}, {42, 11}, {0, 11}};
+  for (auto [die, slot] : edges) EXPECT_EQ(namedSlot(die), slot) << die;
+  int faces[12] = {};
+  for (Whole die = 0; die < 116; ++die) ++faces[namedSlot(die)];
+  EXPECT_EQ(faces[2], 1);
+  EXPECT_EQ(faces[4], 2);
+  EXPECT_EQ(faces[8], 7);
+  EXPECT_EQ(faces[11], 43);
+}
+
+TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
+  kickOffWithoutChance();
+  s().opponent.clubNameopp = "Testers FC";
+  s().spiller[2].spiller = "-";  // an empty slot in the team-page form
+  queue({0.1, pick(116, 116)});   // clip 1, then die 115: slot 2
+  go("Ascorer");
+  EXPECT_EQ(s().match.scorecounterA, 1);
+  EXPECT_EQ(text("scorecounterAdisplay"), "1");
+  EXPECT_EQ(text("informationADisplay"), "- Scores.");
+  ASSERT_EQ(backend.stage.clipsOnStage(), 1u);
+  EXPECT_EQ(backend.stage.clips().back()->x(), 290);
+  EXPECT_EQ(backend.stage.clips().back()->y(), 200);
+  runUntilLabel("chance");
+  dropChanceTimer();
+
+  s().spiller[11].spiller = "";  // the market form names nobody at all
+  queue({0.1, 0.0});
+  go("Amisses");
+  EXPECT_EQ(text("informationADisplay"), " Misses.");
+  EXPECT_EQ(s().match.scorecounterA, 1);
+  runUntilLabel("chance");
+  dropChanceTimer();
+
+  queue({0.1});
+  go("Bscorer");
+  EXPECT_EQ(text("scorecounterBdisplay"), "1");
+  EXPECT_EQ(text("informationADisplay"), "Testers FC Scores.");
+  runUntilLabel("chance");
+  dropChanceTimer();
+  queue({0.1});
+  go("Bmisses");
+  EXPECT_EQ(text("informationADisplay"), "Testers FC Misses.");
+  EXPECT_EQ(s().match.scorecounterB, 1);
+}
+
+}  // namespace
+}  // namespace dd

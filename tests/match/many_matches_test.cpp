@@ -1,0 +1,67 @@
+// Matches played back to back through the screens: nothing piles up, money stays sound.
+#include <gtest/gtest.h>
+
+#include "match_fixture.h"
+
+namespace dd {
+namespace {
+
+struct ManyMatchesTest : testing::MatchFixture {
+  // From the $$$ screen with a stake of 100 on offer k to the result screen.
+  void playOne(int k) {
+    go("playdollar");
+    press("playDollarPilOp_btn");
+    Whole money = s().gameMoney;
+    press("playDollarTxt" + std::to_string(k) + "_btn");
+    ASSERT_EQ(frame(), 196);
+    while (label() != "result") {
+      wait(40);
+      if (label() == "result") break;
+      ASSERT_EQ(s().gameMoney, money) << "nothing moves money during the match";
+      ASSERT_LE(backend.stage.clipsOnStage(), 1u);
+      ASSERT_LE(backend.stage.clips().size(), 1u);
+    }
+  }
+};
+
+TEST_F(ManyMatchesTest, TimersSubscriptionsAndClipsStayAtWhatOneMatchNeeds) {
+  backend.random.seed(7);
+  std::size_t timersAfterFirst = 0, subsAfterFirst = 0;
+  for (int match = 1; match <= 12; ++match) {
+    SCOPED_TRACE(match);
+    playOne(1 + match % 5);
+    EXPECT_GT(s().match.score, 15000);
+    EXPECT_LE(s().match.score, 15000 + 5000 + 4000 + 80);
+    press("home_btn13");
+    wait(6000);  // the fade ends
+    EXPECT_GE(s().gameMoney, 0);
+    EXPECT_EQ(backend.stage.clips().size(), 0u);
+    EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
+    EXPECT_FALSE(s().match.myTimer1.has_value());
+    EXPECT_FALSE(s().match.soundFadeOutTimer.has_value());
+    if (match == 1) {
+      timersAfterFirst = backend.scheduler.liveTimers();
+      subsAfterFirst = backend.stage.liveSubscriptions();
+    }
+    EXPECT_EQ(backend.scheduler.liveTimers(), timersAfterFirst);
+    EXPECT_EQ(backend.stage.liveSubscriptions(), subsAfterFirst);
+  }
+  // The play-time clock alone.
+  EXPECT_EQ(timersAfterFirst, 1u);
+}
+
+TEST_F(ManyMatchesTest, StakingAllTheMoneyNeverTakesItBelowZero) {
+  backend.random.seed(11);
+  for (int match = 1; match <= 8 && s().gameMoney >= 100; ++match) {
+    go("playdollar");
+    Whole stake = std::min<Whole>(1000, s().gameMoney / 100 * 100);
+    for (Whole st = 0; st < stake; st += 100) press("playDollarPilOp_btn");
+    press("playDollarTxt5_btn");
+    while (label() != "result") wait(40);
+    EXPECT_GE(s().gameMoney, 0);
+    press("home_btn13");
+  }
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,47 @@
+// A started game with helpers to script the match's draws and reach its steps.
+#pragma once
+
+#include <initializer_list>
+
+#include "support/game_fixture.h"
+
+namespace dd::testing {
+
+class MatchFixture : public GameFixture {
+ protected:
+  void queue(std::initializer_list<double> draws) {
+    for (double u : draws) backend.random.queue(u);
+  }
+  // A draw that gives r = floor(u x n) + 1 exactly.
+  static double pick(int r, int n) { return (r - 0.5) / n; }
+  std::size_t unusedDraws() const { return backend.random.queued(); }
+
+  void setOpponent(Whole defense, Whole midfield, Whole attack) {
+    s().opponent = Opponent{"Testers FC", defense, midfield, attack, defense + midfield + attack};
+  }
+  void setClub(Whole defense, Whole midfield, Whole attack) {
+    s().totals = LineTotals{defense, midfield, attack, defense + midfield + attack};
+  }
+  // No chance timer pending, as while a clip plays: a step reached by hand runs alone.
+  void dropChanceTimer() {
+    if (s().match.myTimer1) backend.scheduler.destroy(*s().match.myTimer1);
+    s().match.myTimer1.reset();
+  }
+  // The kick-off, for its match clock (frame ticks on a 40 ms beat), without its first chance.
+  void kickOffWithoutChance() {
+    game.gotoFrame(195);
+    dropChanceTimer();
+    backend.take();
+  }
+  // Runs frames until the clip on stage has handed back (or `ms` have passed).
+  void runUntilLabel(std::string_view where, std::uint64_t ms = 60000) {
+    for (std::uint64_t t = 0; t < ms && label() != where; t += 10) wait(10);
+  }
+  // The $$$ screen with a stake of `stake` dollars stepped up from 0.
+  void openDollarScreenWithStake(Whole stake) {
+    go("playdollar");
+    for (Whole st = 0; st < stake; st += 100) press("playDollarPilOp_btn");
+  }
+};
+
+}  // namespace dd::testing
