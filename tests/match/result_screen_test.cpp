@@ -1,6 +1,10 @@
 // The result screen: settlement, the dollar bill, the sound fade and the leaving step.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "match/comment_pools.h"
+#include "match/comment_texts.h"
 #include "match/dollar_bill.h"
 #include "match/leaving.h"
 #include "match/sound_fade.h"
@@ -36,7 +40,8 @@ TEST_F(ResultScreenTest, SettlementMovesMoneyAndMoodAndSaysSo) {
   const Case cases[] = {
       {2, 1, 500, 4, 7000, 1,
        "Congratulations, you won 2000 dollars and have increased your money to 7000 $$$ in total."},
-      {0, 1, 1000, 8, 4000, -1, "Sorry, you lost 1000 dollars and have decreased your money to 4000 $$$ in total."},
+      {0, 1, 1000, 8, 4000, -1,
+       "Sorry, you lost 1000 dollars and have decreased your money to 4000 $$$ in total."},
       {2, 2, 300, 3, 5000, 0, "You didn`t win or lose any money this time."},
       {0, 0, 300, 3, 5000, 0, "You didn`t win or lose any money this time."},
   };
@@ -54,6 +59,13 @@ TEST_F(ResultScreenTest, SettlementMovesMoneyAndMoodAndSaysSo) {
     EXPECT_EQ(s().bet.betMoney, 0) << "the reset ran";
     EXPECT_EQ(s().bet.wonBet, c.stake * c.odds) << "the prize outlasts the reset";
     EXPECT_EQ(backend.take().ads, std::vector<std::string>{"showAd"});
+    // The comment comes from the outcome's pool, spliced before the reset cleared the stake.
+    const CommentPool& pool = kCommentPools[c.a > c.b ? 0 : c.a == c.b ? 1 : 2];
+    s().bet.betMoney = c.stake;
+    std::set<std::string> possible;
+    for (std::string_view t : pool.texts) possible.insert(spliceComment(s(), t));
+    EXPECT_EQ(possible.count(s().resultComment), 1u) << s().resultComment;
+    EXPECT_EQ(text("resultCommentDisplay"), s().resultComment);
     press("home_btn13");
   }
 }
@@ -71,7 +83,8 @@ TEST_F(ResultScreenTest, BillSlidesTowardsTheFigureOrTheFireUntilAMarkerStopsIt)
     double figureX;
     int direction;
   };
-  const Case cases[] = {{2, 1, "managerWin_mc", 190, -1}, {0, 1, "managerLost_mc", 194, +1},
+  const Case cases[] = {{2, 1, "managerWin_mc", 190, -1},
+                        {0, 1, "managerLost_mc", 194, +1},
                         {1, 1, "managerDraw_mc", 196, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.figure);
@@ -83,7 +96,9 @@ TEST_F(ResultScreenTest, BillSlidesTowardsTheFigureOrTheFireUntilAMarkerStopsIt)
     EXPECT_EQ(alpha(c.figure), 1.0);
     EXPECT_EQ(at(c.figure).x, c.figureX);
     for (const char* other : {"managerWin_mc", "managerDraw_mc", "managerLost_mc"}) {
-      if (std::string(other) != c.figure) EXPECT_EQ(alpha(other), 0.0) << other;
+      if (std::string(other) != c.figure) {
+        EXPECT_EQ(alpha(other), 0.0) << other;
+      }
     }
     EXPECT_EQ(at("fire_mc").x, 581);
     EXPECT_EQ(alpha("dollarBill_mc"), 1.0);
@@ -93,7 +108,8 @@ TEST_F(ResultScreenTest, BillSlidesTowardsTheFigureOrTheFireUntilAMarkerStopsIt)
       double stopped = at("dollarBill_mc").x;
       wait(40 * 10);
       EXPECT_EQ(at("dollarBill_mc").x, stopped) << "stopped at the marker";
-      EXPECT_TRUE(backend.stage.hitTest("dollarBill_mc", c.direction < 0 ? "stopBill1" : "stopBill2"));
+      EXPECT_TRUE(
+          backend.stage.hitTest("dollarBill_mc", c.direction < 0 ? "stopBill1" : "stopBill2"));
     } else {
       EXPECT_EQ(at("dollarBill_mc").x, 386);
     }
@@ -117,7 +133,8 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
   endMatch(0, 0, 0, 0);
   EXPECT_EQ(at("dollarBill_mc").x, backend.stage.placedPosition("dollarBill_mc").x);
   wait(40);
-  for (const char* name : {"fire_mc", "dollarBill_mc", "managerWin_mc", "managerDraw_mc", "managerLost_mc"})
+  for (const char* name :
+       {"fire_mc", "dollarBill_mc", "managerWin_mc", "managerDraw_mc", "managerLost_mc"})
     EXPECT_EQ(alpha(name), 0.0) << name;
   EXPECT_EQ(s().gameMoney, money);
   EXPECT_EQ(s().performanceMood, mood);
