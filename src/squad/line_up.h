@@ -19,7 +19,9 @@ inline constexpr const char* kEmptyPositionMessage =
     "This position is empty, please choose a non-empty position";
 
 // The screen's editing takes a slot to be empty exactly when its name is "-".
-inline bool emptyOnTeamPage(const SquadSlot& slot) { return slot.spiller == kTeamPageEmpty; }
+inline bool emptyOnTeamPage(const SquadSlot& slot) {
+  return slot.spiller == kTeamPageEmpty;
+}
 
 inline SquadSlot teamPageEmptySlot() {
   return SquadSlot{kTeamPageEmpty, kTeamPageEmpty, 0, 0, 0, 0, 0, 0};
@@ -34,7 +36,9 @@ inline SquadSlot toSquadSlot(const HoldingArea& area) {
 }
 
 // The button of a numbered slot ("ud_btn7", "ind_btn12") and its handler ("as3udbtn7").
-inline std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
+inline std::string numbered(const char* stem, int number) {
+  return stem + std::to_string(number);
+}
 
 // Wiring of the screen's editing buttons, one family a file.
 void wireFormationButtons(Game& g);
@@ -44,5 +48,7 @@ void wireReplaceButtons(Game& g);
 
 // Gives each line-up slot button the opacity that its selection mark says.
 void showSelectionMarks(Game& g);
+// Shows which formation is in force: its button framed, the line-up rows banded into its lines.
+void showChosenFormation(Game& g);
 
 }  // namespace dd

@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kSelectedMark = "alpha50";
 constexpr double kSelectedAlpha = 0.5;
 
-bool isSelected(const Game& g, int slot) { return g.s.ud_btntxt[slot] == kSelectedMark; }
+bool isSelected(const Game& g, int slot) {
+  return g.s.ud_btntxt[slot] == kSelectedMark;
+}
 
 void setSelected(Game& g, int slot, bool selected) {
   g.s.ud_btntxt[slot] = selected ? kSelectedMark : "";
@@ -25,7 +27,9 @@ std::optional<int> otherSelectedSlot(const Game& g, int skip) {
   return std::nullopt;
 }
 
-bool anySelected(const Game& g) { return otherSelectedSlot(g, 0).has_value(); }
+bool anySelected(const Game& g) {
+  return otherSelectedSlot(g, 0).has_value();
+}
 
 // Both slots go through their swap scratch records, so all eight fields change places.
 void swapSlots(Game& g, int i, int k) {

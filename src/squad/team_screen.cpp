@@ -13,6 +13,16 @@ constexpr const char* kInstructionHint =
     "Please, check-out the instructions, if you don`t know how to switch a players position, or "
     "substitute players.";
 
+// Both holding areas' names are "" on every entry: the screen cannot be left
+// while one holds a player. Blanking them would change nothing on such an entry
+// and delete a held player without a word on any other, so the set-up checks
+// instead: a road onto the screen with a held player is a programming error,
+// and a release build keeps the player, whom the guard then keeps on the screen.
+void expectEmptyHoldingAreas(const Game& g) {
+  assert(g.s.ud.empty() && g.s.ind.empty() && "entered the team screen with a held player");
+  (void)g;
+}
+
 // Slots the market left behind ("" as position or name) take the form the
 // screen's editing tests for. Not redrawn here: they show blank until the next redraw.
 void bringEmptySlotsToTeamPageForm(Game& g) {
@@ -28,16 +38,14 @@ void teamandtacticSetup(Game& g, int /*frame*/) {
   g.say(kInstructionHint);
   g.displayTaktikSiden();
   wireFormationButtons(g);
-  // The screen cannot be left while a holding area holds a player, so both are
-  // empty here; blanking a held player's name would lose him without a word.
-  assert(g.s.ud.empty() && g.s.ind.empty() && "entered the team screen with a held player");
-  g.s.ud.name = "";
-  g.s.ind.name = "";
+  expectEmptyHoldingAreas(g);
   wireLineUpSlotButtons(g);
   wireBenchButtons(g);
   wireReplaceButtons(g);
-  // The stage keeps a button's opacity across screens and restarts; the mark is what counts.
+  // The stage keeps a button's look across screens and restarts; what counts is
+  // the state, so the look is made to match it: a slot that looks selected is selected.
   showSelectionMarks(g);
+  showChosenFormation(g);
   bringEmptySlotsToTeamPageForm(g);
 }
 

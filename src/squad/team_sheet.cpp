@@ -47,7 +47,8 @@ void Game::displayTaktikSiden() {
   static const RowFields inField = rowFields("ind", "name", "Display");
   static const RowFields outField = rowFields("ud", "name", "Display");
   for (int i = 1; i <= kLastBenchSlot; ++i)
-    showRow(*this, squadRows()[static_cast<std::size_t>(i - 1)], s.spiller[i], s.spiller[i].spiller);
+    showRow(*this, squadRows()[static_cast<std::size_t>(i - 1)], s.spiller[i],
+            s.spiller[i].spiller);
   show("defenseTotalDisplay", s.totals.defenseTotal);
   show("midfieldTotalDisplay", s.totals.midfieldTotal);
   show("attackTotalDisplay", s.totals.attackTotal);

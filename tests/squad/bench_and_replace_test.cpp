@@ -39,7 +39,8 @@ struct BenchCase {
 
 const BenchCase kBenchCases[] = {
     {"a bench player into the empty In-field", 14, false, false, nullptr},
-    {"filled slot, In-field held", 13, false, true, "There is already a player inside the In-field"},
+    {"filled slot, In-field held", 13, false, true,
+     "There is already a player inside the In-field"},
     {"empty slot, In-field held", 13, true, true, testing::kEmptyPosition},
     {"empty slot, In-field empty", 16, true, false, testing::kEmptyPosition},
 };
@@ -95,13 +96,21 @@ const ReplaceCase kReplaceCases[] = {
     {"in: full line-up", "replacein_btn", {14}, true, "There is no room for Z. Held", 0},
     {"in: first empty line-up slot", "replacein_btn", {3, 9, 12}, true, nullptr, 3},
     {"in: into the attack", "replacein_btn", {10}, true, nullptr, 10},
-    {"in: nobody to bring in", "replacein_btn", {9}, false,
-     "Please, place a player inside the In-field", 0},
+    {"in: nobody to bring in",
+     "replacein_btn",
+     {9},
+     false,
+     "Please, place a player inside the In-field",
+     0},
     {"out: full bench, empty Out-field", "replaceout_btn", {}, false, "There is no room for ", 0},
     {"out: full bench", "replaceout_btn", {7}, true, "There is no room for Z. Held", 0},
     {"out: first empty bench slot", "replaceout_btn", {2, 13, 15}, true, nullptr, 13},
-    {"out: nobody to send out", "replaceout_btn", {16}, false,
-     "Please, place a player inside the Out-field", 0},
+    {"out: nobody to send out",
+     "replaceout_btn",
+     {16},
+     false,
+     "Please, place a player inside the Out-field",
+     0},
 };
 
 TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {

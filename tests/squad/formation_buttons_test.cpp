@@ -22,7 +22,17 @@ const FormationButtonCase kButtons[] = {
     {"tactic235", "2-3-5", 513, 129, 460},
 };
 
-struct FormationButtonTest : testing::TeamScreenFixture {};
+struct FormationButtonTest : testing::TeamScreenFixture {
+  // Only the chosen button's frame and its line bands are opaque.
+  void expectChosenFormationShown(const std::string& chosen) {
+    for (const auto& b : kButtons) {
+      std::string digits = std::string(b.button).substr(6);
+      double want = b.button == chosen ? 1.0 : 0.0;
+      EXPECT_EQ(alpha(std::string(b.button) + "_mc"), want) << b.button;
+      EXPECT_EQ(alpha("lines" + digits + "_mc"), want) << b.button;
+    }
+  }
+};
 
 TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAndASelection) {
   const HoldingArea held{"M", "Z. Held", 1, 1, 1, 1, 1, 5};
@@ -44,6 +54,7 @@ TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAnd
       EXPECT_TRUE(selected(6));
       EXPECT_EQ(s().ud.name, "Z. Held");
       EXPECT_EQ(s().ind.name, "Z. Held");
+      expectChosenFormationShown(b.button);
     }
   s().ud = s().ind = HoldingArea{};
 }
@@ -55,13 +66,26 @@ TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefi
   EXPECT_EQ(s().totals.defenseTotal, 863 - 182 - 400);
   press("tactic244");  // slot 4 is midfield now: the empty slot moves the penalty there
   EXPECT_EQ(s().totals.defenseTotal, 513);
-  EXPECT_EQ(s().totals.midfieldTotal, computeLineTotals(s(), *findFormation("2-4-4")).midfieldTotal);
+  EXPECT_EQ(s().totals.midfieldTotal,
+            computeLineTotals(s(), *findFormation("2-4-4")).midfieldTotal);
   EXPECT_LT(s().totals.midfieldTotal, 308);
-  press(ind(12));         // the bench defender
+  press(ind(12));          // the bench defender
   press("replacein_btn");  // into slot 4
   press("tactic442");
   EXPECT_EQ(s().totals.defenseTotal, 863 - 182 + 120);
   press("replaceout_btn");  // the Out-field player onto the bench
+}
+
+TEST_F(FormationButtonTest, EntryShowsTheFormationInForceWhateverTheStageKept) {
+  press("tactic352");
+  press("home_btn1");
+  backend.stage.setAlpha("tactic352_mc", 0.0);
+  backend.stage.setAlpha("tactic442_mc", 1.0);
+  enter();
+  expectChosenFormationShown("tactic352");
+  backend.stage.gotoFrame(2);  // a restart: "4-4-2" again
+  enter();
+  expectChosenFormationShown("tactic442");
 }
 
 }  // namespace

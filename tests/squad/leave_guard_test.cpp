@@ -21,8 +21,9 @@ const GuardCase kGuardCases[] = {
     {false, false, false, nullptr},     {false, false, true, nullptr},
 };
 
-const char* const kStems[] = {"home",         "playcup",           "playdollar", "trainingcamp",
-                              "sellandbuyplayers", "stadium",      "instructions"};
+const char* const kStems[] = {"home",         "playcup",           "playdollar",
+                              "trainingcamp", "sellandbuyplayers", "stadium",
+                              "instructions"};
 
 struct LeaveGuardTest : testing::TeamScreenFixture {};
 
@@ -30,8 +31,8 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
   const HoldingArea held{"D", "Z. Held", 1, 1, 1, 1, 1, 5};
   for (const auto& c : kGuardCases) {
     for (const char* stem : kStems) {
-      SCOPED_TRACE(std::string(stem) + (c.inFieldHeld ? " In" : "") + (c.outFieldHeld ? " Out" : "") +
-                   (c.cupRun ? " cup" : ""));
+      SCOPED_TRACE(std::string(stem) + (c.inFieldHeld ? " In" : "") +
+                   (c.outFieldHeld ? " Out" : "") + (c.cupRun ? " cup" : ""));
       enter();
       s().ind = c.inFieldHeld ? held : HoldingArea{};
       s().ud = c.outFieldHeld ? held : HoldingArea{};

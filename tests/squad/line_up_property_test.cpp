@@ -43,7 +43,10 @@ struct LineUpPropertyTest : testing::TeamScreenFixture {
     int n = std::uniform_int_distribution<int>(0, 5)(rng);
     for (int k = 0; k < n; ++k) {
       int i = std::uniform_int_distribution<int>(1, 16)(rng);
-      if (rng() % 2) emptyMarket(i); else emptyTeamPage(i);
+      if (rng() % 2)
+        emptyMarket(i);
+      else
+        emptyTeamPage(i);
     }
     game.alletaktikker();
     enter();
@@ -52,13 +55,14 @@ struct LineUpPropertyTest : testing::TeamScreenFixture {
 
 TEST_F(LineUpPropertyTest, RandomPressesKeepEveryPlayerOnceAndTheTotalsTrue) {
   ASSERT_EQ(buttons.size(), 35u);  // 27 editing and formation buttons, the 8 of the bar
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  // 100 games of 300 presses each.
+  for (unsigned seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     backend.stage.gotoFrame(2);
     emptySomeSlots(rng);
     const auto players = everybody();
-    for (int step = 0; step < 100; ++step) {
+    for (int step = 0; step < 300; ++step) {
       const std::string& button = buttons[rng() % buttons.size()];
       backend.stage.press(button);
       if (label() != "teamandtactic") enter();  // left through a bar button: come back

@@ -133,10 +133,15 @@ TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
   for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(ud(i)), 1.0) << "slot " << i;
 }
 
-TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingError) {
-  go("home");
-  s().ind = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
-  EXPECT_DEBUG_DEATH(enter(), "held player");
+TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingErrorThatNeverDeletesHim) {
+  for (HoldingArea GameState::*area : {&GameState::ind, &GameState::ud}) {
+    go("home");
+    s().*area = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
+    EXPECT_DEBUG_DEATH(enter(), "held player");
+    // A build without the check keeps him, shown in his area.
+    EXPECT_EQ((s().*area).name, "Z. Held");
+    s().*area = HoldingArea{};
+  }
 }
 
 }  // namespace
