@@ -5,10 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "shell/screen_table.h"
+
 namespace dd {
 class Game;
-
-inline constexpr int kImportantInstructionsFrame = 10;
 
 // A question button of the question list and the answer page it opens.
 struct Question {

@@ -3,19 +3,18 @@
 #include "economy/leaving.h"
 #include "match/leaving.h"
 #include "shell/game.h"
-#include "shell/help_screens.h"
+#include "shell/screen_table.h"
 #include "squad/leaving.h"
 
 namespace dd {
 
 namespace {
-// The important-instructions page gives each stem a number of its own.
 constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "1000", "1001", "1002",
                                                                     "1003", "1004", "1005", "1006"};
 
 const std::array<BarScreen, 27> kBarScreens{{
     {5, "", "home"},
-    {kImportantInstructionsFrame, "", ""},
+    {kImportantInstructionsFrame, "", "", nullptr, nullptr, &kInstructionsPageSuffixes},
     {15, "1", "teamandtactic", holdingAreaGuard},
     {25, "3", "trainingcamp"},
     {35, "4", "sellandbuyplayers"},
@@ -44,9 +43,9 @@ const std::array<BarScreen, 27> kBarScreens{{
 }};
 
 std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
-  if (screen.frame != kImportantInstructionsFrame) return screen.suffix;
+  if (!screen.stemSuffixes) return screen.suffix;
   for (std::size_t i = 0; i < kStems.size(); ++i)
-    if (kStems[i] == stem) return kInstructionsPageSuffixes[i];
+    if (kStems[i] == stem) return (*screen.stemSuffixes)[i];
   return screen.suffix;
 }
 }  // namespace

@@ -23,6 +23,9 @@ struct BarScreen {
   bool (*guard)(Game&) = nullptr;
   // Runs just before the screen is left (stadium pictures, result screen).
   void (*beforeLeave)(Game&) = nullptr;
+  // A suffix for each stem, in the order of kStems, in place of `suffix`
+  // (the important-instructions page numbers its buttons one by one).
+  const std::array<std::string_view, 8>* stemSuffixes = nullptr;
 };
 
 // The 27 screens that carry the bar.

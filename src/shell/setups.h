@@ -10,7 +10,4 @@ void homeSetup(Game& g, int frame);
 void importantInstructionsSetup(Game& g, int frame);
 void instructionsSetup(Game& g, int frame);
 void answerPageSetup(Game& g, int frame);
-
-// A screen whose own work is not built yet: stops there and clears the message line.
-void placeholderSetup(Game& g, int frame);
 }  // namespace dd

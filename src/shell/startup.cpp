@@ -1,7 +1,6 @@
 // Frames 1 and 2: the start-up step and the initial-values step.
 #include "platform/settings.h"
 #include "shell/game.h"
-#include "shell/navigation.h"
 #include "shell/play_time.h"
 #include "shell/screen_table.h"
 #include "shell/setups.h"
@@ -25,12 +24,6 @@ void initialValuesStep(Game& g, int /*frame*/) {
   g.svc.scheduler.start(*g.s.countdownTimer);
   g.s.startTime = static_cast<std::int32_t>(g.svc.clock.millis());
   g.gotoLabel("home");
-}
-
-void placeholderSetup(Game& g, int /*frame*/) {
-  g.stop();
-  g.clearMessage();
-  wireNavigationBar(g);
 }
 
 }  // namespace dd

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "shell/screen_snapshot.h"
@@ -66,6 +67,58 @@ TEST_F(NavigationTest, EveryBarButtonLeadsToItsStemAndTheOwnButtonIsPlacedButUnw
     }
   }
   EXPECT_EQ(handlers, 208);
+}
+
+// Written out by hand, apart from the game's table: which copy each screen wires under which name.
+TEST_F(NavigationTest, EveryScreenWiresItsDocumentedCopies) {
+  struct Screen {
+    int frame;
+    std::vector<std::string> suffixes;  // one for all stems, or one per stem
+    std::string own;
+  };
+  const std::vector<std::string> instructionsPage{"999",  "1000", "1001", "1002",
+                                                  "1003", "1004", "1005", "1006"};
+  std::vector<Screen> screens{{5, {""}, "home"},
+                              {10, instructionsPage, ""},
+                              {15, {"1"}, "teamandtactic"},
+                              {25, {"3"}, "trainingcamp"},
+                              {35, {"4"}, "sellandbuyplayers"},
+                              {45, {"41"}, ""},
+                              {55, {"42"}, ""},
+                              {65, {"5"}, "stadium"},
+                              {75, {"51"}, ""},
+                              {85, {"52"}, ""},
+                              {95, {"53"}, ""},
+                              {105, {"54"}, ""},
+                              {115, {"55"}, ""},
+                              {125, {"Sell"}, ""},
+                              {135, {"10"}, "instructions"},
+                              {145, {"8"}, "playdollar"},
+                              {155, {"9"}, "playcup"},
+                              {185, {"13"}, ""}};
+  for (int page = 0; page < 9; ++page)
+    screens.push_back({136 + page, {std::to_string(100 + page)}, ""});
+
+  int copies = 0;
+  for (const Screen& screen : screens) {
+    enter(screen.frame);
+    for (std::size_t i = 0; i < kStems.size(); ++i) {
+      const std::string stem(kStems[i]);
+      const std::string& suffix =
+          screen.suffixes.size() == 1 ? screen.suffixes[0] : screen.suffixes[i];
+      const std::string button = stem + "_btn" + suffix;
+      SCOPED_TRACE(std::to_string(screen.frame) + " " + button);
+      ASSERT_TRUE(backend.stage.places(button));
+      if (stem == screen.own) {
+        EXPECT_TRUE(backend.stage.handlersOf(button).empty());
+      } else {
+        EXPECT_EQ(backend.stage.handlersOf(button), std::vector<std::string>{stem + suffix});
+        ++copies;
+      }
+    }
+  }
+  EXPECT_EQ(screens.size(), 27u);
+  EXPECT_EQ(copies, 208);
 }
 
 TEST_F(NavigationTest, HandlersCarryTheDocumentedNames) {
@@ -174,6 +227,50 @@ TEST_F(NavigationTest, HeldPlayerIsRefusedBeforeTheCupLockOnTheTeamScreen) {
   s().ind.name = "";
   press("playdollar_btn1");
   EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
+}
+
+// The two stadium screens move all six of their pictures out of view before any way out.
+TEST_F(NavigationTest, StadiumScreensMoveTheirPicturesOffBeforeLeaving) {
+  const char* const stadiums[] = {"Vezenzi", "Zelta",   "Casablanca",
+                                  "Sion",    "Herdorf", "Deverteuil"};
+  const std::pair<int, char> screens[] = {{65, 's'}, {125, 'b'}};
+  for (const auto& [frameNo, prefix] : screens) {
+    const BarScreen& screen = *barScreenOf(frameNo);
+    for (std::string_view stem : kStems) {
+      if (stem == screen.ownStem) continue;
+      SCOPED_TRACE(barButtonName(screen, stem));
+      enter(frameNo);
+      std::map<std::string, double> ys;
+      for (const char* name : stadiums)
+        ys[prefix + std::string(name)] = backend.stage.position(prefix + std::string(name)).y;
+      press(barButtonName(screen, stem));
+      EXPECT_EQ(label(), stem);
+      for (const auto& [picture, y] : ys) {
+        EXPECT_EQ(backend.stage.position(picture).x, 1000) << picture;
+        EXPECT_EQ(backend.stage.position(picture).y, y) << picture;
+      }
+    }
+  }
+}
+
+// With a bought stadium owned (or named by the sell record) and no cup run on, the "$$$"
+// copies of the two stadium screens leave like every other copy.
+TEST_F(NavigationTest, StadiumDollarCopiesLeaveWithABoughtStadiumToo) {
+  const std::pair<int, const char*> cases[] = {{65, "playdollar_btn5"},
+                                               {125, "playdollar_btnSell"}};
+  for (const auto& [frameNo, button] : cases) {
+    SCOPED_TRACE(button);
+    setStartValues(s());
+    s().stadion.stadionName = "Sion";
+    s().stadion.stadionCapacity = 23000;
+    s().stadion.stadionRating = 3;
+    backend.stage.gotoFrame(frameNo);
+    const char prefix = frameNo == 65 ? 's' : 'b';
+    ASSERT_LT(backend.stage.position(prefix + std::string("Sion")).x, 800);  // in view
+    press(button);
+    EXPECT_EQ(label(), "playdollar");
+    EXPECT_EQ(backend.stage.position(prefix + std::string("Sion")).x, 1000);
+  }
 }
 
 TEST_F(NavigationTest, UnlockedDollarCopyGoesToTheDollarScreen) {

@@ -1,8 +1,9 @@
 // The play-time clock: hh:mm:ss measured afresh from the game's start on every tick.
+#include "shell/play_time.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/game.h"
-#include "shell/play_time.h"
 #include "support/game_fixture.h"
 
 namespace dd {
@@ -10,10 +11,18 @@ namespace {
 
 TEST(PlayTimeFormatTest, HoursMinutesSecondsWithTheDailyWrap) {
   const std::pair<std::uint32_t, const char*> cases[] = {
-      {0, "00:00:00"},        {999, "00:00:00"},       {59999, "00:00:59"},
-      {60000, "00:01:00"},    {3725000, "01:02:05"},   {36000000, "10:00:00"},
-      {86399999, "23:59:59"}, {86400000, "00:00:00"},  {90061000, "01:01:01"},
-      {4294967295u, "01:02:47"}};
+      {0, "00:00:00"},
+      {999, "00:00:00"},
+      {59999, "00:00:59"},
+      {60000, "00:01:00"},
+      {3725000, "01:02:05"},
+      {36000000, "10:00:00"},
+      {86399999, "23:59:59"},
+      {86400000, "00:00:00"},
+      {90061000, "01:01:01"},
+      // The longest the 32-bit clock can measure: 1193 h 2 min 47 s, and 1193 h is 49 days
+      // and 17 hours.
+      {4294967295u, "17:02:47"}};
   for (const auto& [ms, shown] : cases) EXPECT_EQ(formatPlayTime(ms), shown) << ms;
 }
 
