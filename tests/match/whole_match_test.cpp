@@ -1,0 +1,85 @@
+// The whole-match scenario script (the scenario runner checks what the driver prints), run
+// in-process here: it shows its clips where they belong and leaves nothing pending.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "match_fixture.h"
+
+namespace dd {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Plays a replay script on the test's own backend, noting every clip that comes on stage.
+struct WholeMatchTest : testing::MatchFixture {
+  struct SeenClip {
+    std::string cls;
+    double x, y;
+  };
+  std::vector<SeenClip> seen;
+  std::set<const Clip*> known;
+
+  void step(std::uint64_t ms) {
+    wait(ms);
+    for (const auto& clip : backend.stage.clips())
+      if (known.insert(clip.get()).second)
+        seen.push_back({clip->className(), clip->x(), clip->y()});
+  }
+  void play(const std::string& script) {
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string verb, arg;
+      words >> verb;
+      if (verb == "rand") {
+        while (words >> arg) backend.random.queue(std::stod(arg));
+      } else if (verb == "press") {
+        words >> arg;
+        press(arg);
+      } else if (verb == "wait") {
+        words >> arg;
+        for (std::uint64_t t = 0; t < std::stoull(arg); t += 10) step(10);
+      } else if (verb == "until") {
+        words >> arg;
+        for (std::uint64_t t = 0; t < 60000 && label() != arg; t += 10) step(10);
+        ASSERT_EQ(label(), arg);
+      }
+    }
+  }
+};
+
+TEST_F(WholeMatchTest, TheScriptedMatchShowsItsFourClipsAndLeavesNothingPending) {
+  play(slurp(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay"));
+  ASSERT_EQ(label(), "playdollar");
+  std::vector<std::string> classes;
+  for (const auto& c : seen) {
+    classes.push_back(c.cls);
+    EXPECT_EQ(c.x, 290);
+    EXPECT_EQ(c.y, 200);
+  }
+  EXPECT_EQ(classes,
+            (std::vector<std::string>{"aniAscorer2", "aniBscorer1", "aniAmisses3", "aniBmisses1"}));
+  EXPECT_EQ(unusedDraws(), 0u) << "every scripted draw was taken, the last wait included";
+  EXPECT_EQ(s().gameMoney, 5000);
+  EXPECT_EQ(s().performanceMood, 0);
+  // Only the play-time clock runs: no chance timer, no fade, no clip, no tick handler.
+  EXPECT_EQ(backend.stage.clips().size(), 0u);
+  EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
+  EXPECT_FALSE(s().match.myTimer1.has_value());
+  EXPECT_FALSE(s().match.soundFadeOutTimer.has_value());
+  EXPECT_EQ(backend.scheduler.liveTimers(), 1u);
+}
+
+}  // namespace
+}  // namespace dd
