@@ -151,10 +151,17 @@ Layout loadLayout(const std::filesystem::path& stageJson) {
       for (const auto& use : uses) {
         std::string group = use.at("group").get<std::string>();
         std::string suffix = use.value("suffix", "");
+        // Or a suffix for each item of the group in turn (a bar numbered button by button).
+        const json suffixes = use.value("suffixes", json::array());
         auto g = groups.find(group);
         if (g == groups.end())
           throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
-        for (const auto& ji : g->second) addItem(*f, parseItem(ji, suffix, where), where);
+        std::size_t index = 0;
+        for (const auto& ji : g->second) {
+          std::string own = index < suffixes.size() ? suffixes[index].get<std::string>() : suffix;
+          ++index;
+          addItem(*f, parseItem(ji, own, where), where);
+        }
       }
       for (const auto& ji : items) addItem(*f, parseItem(ji, "", where), where);
     }
