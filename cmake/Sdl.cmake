@@ -8,4 +8,7 @@ if(DUGOUT_SDL_SOURCES)
   target_compile_definitions(dugout_sdl PUBLIC DUGOUT_ASSETS_DIR="${DUGOUT_ASSETS_DIR}")
   add_executable(dugout app/main.cpp)
   target_link_libraries(dugout PRIVATE dugout_sdl dugout_game)
+  # dugout-shot: a replay script's last screen, drawn by the real renderer, saved as PNG.
+  add_executable(dugout-shot tools/shot.cpp)
+  target_link_libraries(dugout-shot PRIVATE dugout_sdl dugout_game dugout_headless)
 endif()

@@ -17,10 +17,12 @@ float startScale(int stageW, int stageH) {
 }
 }  // namespace
 
-Window::Window(int stageW, int stageH, const std::string& title) : stageW_(stageW), stageH_(stageH) {
+Window::Window(int stageW, int stageH, const std::string& title, float scale)
+    : stageW_(stageW), stageH_(stageH) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw StartupError(std::string("No display was found to open the game window (") + SDL_GetError() + ").");
-  float s = startScale(stageW, stageH);
+    throw StartupError(std::string("No display was found to open the game window (") +
+                       SDL_GetError() + ").");
+  float s = scale > 0 ? scale : startScale(stageW, stageH);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(stageW * s), static_cast<int>(stageH * s),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -17,8 +17,9 @@ struct Pixels {
 
 class Window {
  public:
-  // Throws StartupError when there is no display.
-  Window(int stageW, int stageH, const std::string& title);
+  // Throws StartupError when there is no display. `scale` sets the window to
+  // that many pixels per stage pixel; 0 picks what fits the desktop.
+  Window(int stageW, int stageH, const std::string& title, float scale = 0);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
