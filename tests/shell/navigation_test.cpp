@@ -101,6 +101,8 @@ TEST_F(NavigationTest, EveryScreenWiresItsDocumentedCopies) {
 
   int copies = 0;
   for (const Screen& screen : screens) {
+    // Entered again and again: each button still holds exactly one wiring.
+    enter(screen.frame);
     enter(screen.frame);
     for (std::size_t i = 0; i < kStems.size(); ++i) {
       const std::string stem(kStems[i]);
