@@ -21,6 +21,7 @@ TEST_F(HelpScreensTest, EachQuestionOpensItsAnswerPageAndComesBack) {
       {"whatToConsiderETC_btn", "whatToConsiderETC"},
       {"howDoIswitchETC_btn", "howDoIswitchETC"},
       {"whyAmIGameOver_btn", "whyAmIGameOver"}};
+  auto strays = backend.stage.strayWrites();
   go("instructions");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
   int answerFrame = 136;
@@ -36,6 +37,7 @@ TEST_F(HelpScreensTest, EachQuestionOpensItsAnswerPageAndComesBack) {
     EXPECT_EQ(label(), "instructions");
     ++answerFrame;
   }
+  EXPECT_EQ(backend.stage.strayWrites(), strays) << "every name written is placed there";
 }
 
 TEST_F(HelpScreensTest, QuestionsOpenTheirPagesDuringACupRun) {

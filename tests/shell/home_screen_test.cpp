@@ -39,12 +39,26 @@ struct HomeScreenTest : testing::GameFixture {
 
 // One game, visited again and again: each visit shows the band's picture and hides the last one.
 TEST_F(HomeScreenTest, MoodPictureByBandEdges) {
-  const std::pair<Whole, const char*> cases[] = {
-      {0, "M4_mc"},  {6, "M1_mc"},   {5, "M1_mc"},  {4, "M2_mc"},   {3, "M2_mc"},
-      {2, "M3_mc"},  {1, "M3_mc"},   {-1, "M5_mc"}, {-2, "M5_mc"},  {-3, "M6_mc"},
-      {-4, "M6_mc"}, {-5, "M7_mc"},  {-6, "M7_mc"}, {0, "M4_mc"},
-      // Beyond the ends the nearest end picture stands.
-      {7, "M1_mc"},  {250, "M1_mc"}, {-7, "M7_mc"}, {-250, "M7_mc"}, {6, "M1_mc"}};
+  const std::pair<Whole, const char*> cases[] = {{0, "M4_mc"},
+                                                 {6, "M1_mc"},
+                                                 {5, "M1_mc"},
+                                                 {4, "M2_mc"},
+                                                 {3, "M2_mc"},
+                                                 {2, "M3_mc"},
+                                                 {1, "M3_mc"},
+                                                 {-1, "M5_mc"},
+                                                 {-2, "M5_mc"},
+                                                 {-3, "M6_mc"},
+                                                 {-4, "M6_mc"},
+                                                 {-5, "M7_mc"},
+                                                 {-6, "M7_mc"},
+                                                 {0, "M4_mc"},
+                                                 // Beyond the ends the nearest end picture stands.
+                                                 {7, "M1_mc"},
+                                                 {250, "M1_mc"},
+                                                 {-7, "M7_mc"},
+                                                 {-250, "M7_mc"},
+                                                 {6, "M1_mc"}};
   for (const auto& [mood, picture] : cases) {
     SCOPED_TRACE(mood);
     s().performanceMood = mood;
@@ -84,6 +98,8 @@ TEST_F(HomeScreenTest, FirstStartHintOncePerGame) {
 }
 
 TEST_F(HomeScreenTest, ShowsTheClubWithLineTotalsRecomputedOnEntry) {
+  // Every field the set-up fills is placed on the home screen.
+  EXPECT_EQ(backend.stage.strayNames(), std::vector<std::string>{});
   EXPECT_EQ(text("clubNameDisplay"), s().clubName);
   EXPECT_EQ(text("defenseTotalDisplay"), "863");
   EXPECT_EQ(text("midfieldTotalDisplay"), "714");

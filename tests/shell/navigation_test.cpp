@@ -194,8 +194,10 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
     lockForTheCup();
     auto before = testing::snapshot(backend.stage);
     auto serial = backend.stage.entrySerial();
+    auto strays = backend.stage.strayWrites();
     press(barButtonName(screen, "playdollar"));
     ++copies;
+    EXPECT_EQ(backend.stage.strayWrites(), strays) << "the screen has no message line";
     EXPECT_EQ(frame(), screen.frame);
     EXPECT_EQ(backend.stage.entrySerial(), serial);
     EXPECT_EQ(s().dyntxterror, kCupLock);
