@@ -277,6 +277,24 @@ TEST_F(NavigationTest, StadiumDollarCopiesLeaveWithABoughtStadiumToo) {
   }
 }
 
+// The sell-and-buy hub clears what the screen before left and leads to the buy and sell screens.
+TEST_F(NavigationTest, HubClearsTheLineAndLeadsToBuyingAndSelling) {
+  const std::pair<const char*, const char*> ways[] = {{"buyplayers_btn", "buyplayers"},
+                                                      {"sellplayers_btn", "sellplayers"}};
+  for (const auto& [button, target] : ways) {
+    SCOPED_TRACE(button);
+    go("home");
+    lockForTheCup();
+    press("playdollar_btn");
+    ASSERT_EQ(text("dyntxterrorDisplay"), kCupLock);
+    press("sellandbuyplayers_btn");
+    EXPECT_EQ(text("dyntxterrorDisplay"), "");
+    EXPECT_EQ(s().dyntxterror, "");
+    press(button);
+    EXPECT_EQ(label(), target);
+  }
+}
+
 TEST_F(NavigationTest, UnlockedDollarCopyGoesToTheDollarScreen) {
   enter(136);
   press("playdollar_btn100");
