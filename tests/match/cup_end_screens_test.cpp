@@ -79,44 +79,46 @@ struct CupEndScreensTest : testing::GameFixture {
   }
 };
 
-TEST_F(CupEndScreensTest, TrophyScreenShowsTheFinalAndStopsThePlayTime) {
-  wait(2500);
-  const std::size_t timers = backend.scheduler.liveTimers();
-  endTheCup(true);
+TEST_F(CupEndScreensTest, EndScreensShowTheLastMatchAndOnlyTheTrophyStopsThePlayTime) {
+  struct Case {
+    bool won;
+    const char* message;
+    const char* a;
+    const char* b;
+    const char* button;
+    const char* handler;
+    const char* timeAfterFiveSeconds;
+  };
+  const Case cases[] = {
+      {true,
+       "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect as a "
+       "manager. Congratulation champ!",
+       "3", "1", "playcup_btn11", "playcup11", "00:00:02"},
+      {false, "I can`t believe you lost! Better luck next time.", "1", "2", "playcup_btn12",
+       "playcup12", "00:00:07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    wait(2500);
+    const std::size_t timers = backend.scheduler.liveTimers();
+    endTheCup(c.won);
 
-  EXPECT_EQ(text("dyntxterrorDisplay"),
-            "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect as a "
-            "manager. Congratulation champ!");
-  EXPECT_EQ(text("scorecounterAdisplay"), "3");
-  EXPECT_EQ(text("scorecounterBdisplay"), "1");
-  EXPECT_EQ(text("clubNameDisplay"), "FC Boca");
-  EXPECT_EQ(text("clubNameoppDisplay"), "Final Foes");
-  EXPECT_EQ(backend.stage.handlersOf("playcup_btn11"), std::vector<std::string>{"playcup11"});
-  EXPECT_FALSE(backend.stage.places("home_btn")) << "no navigation bar";
+    EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
+    EXPECT_EQ(text("scorecounterAdisplay"), c.a);
+    EXPECT_EQ(text("scorecounterBdisplay"), c.b);
+    EXPECT_EQ(text("clubNameDisplay"), "FC Boca");
+    EXPECT_EQ(text("clubNameoppDisplay"), "Final Foes");
+    EXPECT_EQ(backend.stage.handlersOf(c.button), std::vector<std::string>{c.handler});
+    EXPECT_FALSE(backend.stage.places("home_btn")) << "no navigation bar";
 
-  EXPECT_EQ(backend.scheduler.liveTimers(), timers - 1);
-  EXPECT_FALSE(s().countdownTimer.has_value());
-  EXPECT_EQ(text("time_txt"), "00:00:02");
-  wait(5000);
-  EXPECT_EQ(text("time_txt"), "00:00:02") << "the play time stands still";
-}
-
-TEST_F(CupEndScreensTest, GameOverScreenShowsTheLostMatchWhileThePlayTimeRuns) {
-  wait(2500);
-  endTheCup(false);
-
-  EXPECT_EQ(text("dyntxterrorDisplay"), "I can`t believe you lost! Better luck next time.");
-  EXPECT_EQ(text("scorecounterAdisplay"), "1");
-  EXPECT_EQ(text("scorecounterBdisplay"), "2");
-  EXPECT_EQ(text("clubNameDisplay"), "FC Boca");
-  EXPECT_EQ(text("clubNameoppDisplay"), "Final Foes");
-  EXPECT_EQ(backend.stage.handlersOf("playcup_btn12"), std::vector<std::string>{"playcup12"});
-  EXPECT_FALSE(backend.stage.places("home_btn")) << "no navigation bar";
-
-  wait(3000);
-  EXPECT_EQ(text("time_txt"), "00:00:05");
-  EXPECT_EQ(s().gameMoney, 17) << "a lost cup match costs no money";
-  EXPECT_EQ(s().performanceMood, -4);
+    EXPECT_EQ(s().countdownTimer.has_value(), !c.won);
+    EXPECT_EQ(backend.scheduler.liveTimers(), c.won ? timers - 1 : timers);
+    wait(5000);
+    EXPECT_EQ(text("time_txt"), c.timeAfterFiveSeconds);
+    EXPECT_EQ(s().gameMoney, 17) << "the cup's end costs no money";
+    EXPECT_EQ(s().performanceMood, -4);
+    press(c.button);  // a new game, with its own clock, for the next case
+  }
 }
 
 TEST_F(CupEndScreensTest, EndScreensCarryTheirOwnPictureAndTheRestartButton) {

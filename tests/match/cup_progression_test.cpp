@@ -109,36 +109,35 @@ TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScree
   }
 }
 
-TEST_F(CupProgressionTest, ALossInAnyRoundEndsTheGameOnTheGameOverScreen) {
-  for (const char* round : {"1/8 Final", "1/4 Final", "1/2 Final", "Final"}) {
-    SCOPED_TRACE(round);
+TEST_F(CupProgressionTest, ALossInAnyRoundAndTheWonFinalEndTheGame) {
+  struct Case {
+    const char* round;
+    Whole a, b;
+    const char* screen;
+    CupState after;
+  };
+  // A lost cup stays where it stood, lock included, until the restart; the won Final unlocks.
+  const Case cases[] = {
+      {"1/8 Final", 1, 2, "GameOver", {"1/8 Final", 1, 1}},
+      {"1/4 Final", 0, 1, "GameOver", {"1/4 Final", 1, 1}},
+      {"1/2 Final", 2, 3, "GameOver", {"1/2 Final", 1, 1}},
+      {"Final", 0, 4, "GameOver", {"Final", 1, 1}},
+      {"Final", 2, 0, "cupTrophy", {"Final", 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
     go("home");
-    playedInRound(round, 1, 2);
+    playedInRound(c.round, c.a, c.b);
     game.cupDisplaySidenValues();
 
-    EXPECT_EQ(label(), "GameOver");
-    EXPECT_EQ(s().dyntxterror, "I can`t believe you lost! Better luck next time.");
-    // The cup is lost where it stood: the lock stays until the restart.
-    EXPECT_EQ(s().cup.whatCupFinal, round);
-    EXPECT_EQ(s().cup.CupEriGang, 1);
-    EXPECT_EQ(s().cup.playCupUpdate, 1);
-    EXPECT_EQ(s().resultComment, kEarlierComment);
+    EXPECT_EQ(label(), c.screen);
+    EXPECT_EQ(s().cup.whatCupFinal, c.after.whatCupFinal);
+    EXPECT_EQ(s().cup.CupEriGang, c.after.CupEriGang);
+    EXPECT_EQ(s().cup.playCupUpdate, c.after.playCupUpdate);
+    EXPECT_EQ(s().resultComment, kEarlierComment) << "no pool ran";
     expectUntouchedByTheCup();
     expectResetRan();
   }
-}
-
-TEST_F(CupProgressionTest, WinningTheFinalEndsTheCupOnTheTrophyScreen) {
-  playedInRound("Final", 2, 0);
-  game.cupDisplaySidenValues();
-
-  EXPECT_EQ(label(), "cupTrophy");
-  EXPECT_EQ(s().cup.whatCupFinal, "Final");
-  EXPECT_EQ(s().cup.CupEriGang, 0);
-  EXPECT_EQ(s().cup.playCupUpdate, 0);
-  EXPECT_EQ(s().resultComment, kEarlierComment);
-  expectUntouchedByTheCup();
-  expectResetRan();
 }
 
 TEST_F(CupProgressionTest, ADrawnFinalIsARematchWithNoComment) {
