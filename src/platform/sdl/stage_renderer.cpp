@@ -18,6 +18,8 @@ constexpr SDL_Color kTitleRule{242, 200, 75, 255};
 constexpr SDL_Color kText{236, 242, 236, 255};
 constexpr SDL_Color kButton{46, 125, 79, 255};
 constexpr SDL_Color kButtonText{255, 255, 255, 255};
+constexpr SDL_Color kHereButton{242, 200, 75, 255};
+constexpr SDL_Color kHereText{11, 42, 26, 255};
 constexpr SDL_Color kPanel{0, 0, 0, 70};
 constexpr float kTitleHeight = 40;
 
@@ -145,13 +147,15 @@ void StageRenderer::drawItem(const Item& item, std::size_t index, float scale) {
       break;
     }
     case ItemKind::Button: {
-      SDL_Color fill = parseColor(item.bg, kButton);
+      // The one button a screen places but never wires is its own in the bar: "you are here".
+      const bool here = named && !stage_.isWired(item.name);
+      SDL_Color fill = here ? kHereButton : parseColor(item.bg, kButton);
       float radius = std::min(10.0f, box.h / 3);
       SDL_FRect shadow{box.x, box.y + 2, box.w, box.h};
       fillRoundedRect(r, shadow, radius, withAlpha(darker(fill, 0.55f), alpha));
       fillRoundedRect(r, box, radius, withAlpha(fill, alpha));
       style.weight = Weight::Bold;
-      style.color = parseColor(item.color, kButtonText);
+      style.color = here ? kHereText : parseColor(item.color, kButtonText);
       Item centred = item;
       if (centred.align == "left") centred.align = "center";  // captions sit in the middle
       SDL_FRect inner{box.x + 4, box.y, box.w - 8, box.h};
