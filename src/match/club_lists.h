@@ -11,6 +11,8 @@ using ClubList = std::array<std::string_view, 20>;
 extern const std::array<ClubList, 5> kClubLists;
 
 // Club list k, k = 1 to 5.
-inline const ClubList& clubList(int k) { return kClubLists[static_cast<std::size_t>(k - 1)]; }
+inline const ClubList& clubList(int k) {
+  return kClubLists[static_cast<std::size_t>(k - 1)];
+}
 
 }  // namespace dd

@@ -24,7 +24,8 @@ constexpr Outcome kWin{-1, "managerWin_mc", 190};
 constexpr Outcome kLoss{+1, "managerLost_mc", 194};
 constexpr Outcome kDraw{0, "managerDraw_mc", 196};
 constexpr double kFigureY = 341;
-constexpr std::array<std::string_view, 3> kFigures{"managerWin_mc", "managerDraw_mc", "managerLost_mc"};
+constexpr std::array<std::string_view, 3> kFigures{"managerWin_mc", "managerDraw_mc",
+                                                   "managerLost_mc"};
 
 void unsubscribe(Game& g, std::optional<Stage::SubscriptionId>& id) {
   if (id) g.svc.stage.unsubscribe(*id);
@@ -63,7 +64,8 @@ void dollarBillWhichDirection(Game& g) {
 
 void billHitTest(Game& g) {
   Stage& stage = g.svc.stage;
-  if (stage.hitTest(kBill, "stopBill1") || stage.hitTest(kBill, "stopBill2")) g.s.match.stopBill = 0;
+  if (stage.hitTest(kBill, "stopBill1") || stage.hitTest(kBill, "stopBill2"))
+    g.s.match.stopBill = 0;
 }
 
 void startDollarBill(Game& g) {
@@ -71,7 +73,8 @@ void startDollarBill(Game& g) {
   stopDollarBill(g);
   m.stopBill = 1;
   // Subscriptions run in the order they were made: the move, then the test.
-  m.dollarBillWhichDirection = g.svc.stage.subscribeFrame(kBill, [&g] { dollarBillWhichDirection(g); });
+  m.dollarBillWhichDirection =
+      g.svc.stage.subscribeFrame(kBill, [&g] { dollarBillWhichDirection(g); });
   m.hitTest = g.svc.stage.subscribeFrame(kBill, [&g] { billHitTest(g); });
 }
 
@@ -80,6 +83,8 @@ void stopDollarBill(Game& g) {
   unsubscribe(g, g.s.match.hitTest);
 }
 
-void resultLeavingStep(Game& g) { stopDollarBill(g); }
+void resultLeavingStep(Game& g) {
+  stopDollarBill(g);
+}
 
 }  // namespace dd

@@ -9,7 +9,9 @@
 namespace dd {
 
 // A whole number from 0 to n - 1: floor(u x n).
-inline Whole drawBelow(Game& g, Whole n) { return static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n))); }
+inline Whole drawBelow(Game& g, Whole n) {
+  return static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n)));
+}
 
 // A die of n faces, 1 to n. ceil(u x n) alone shows 0 when u is exactly 0, a face no
 // die has, so the lowest face is 1.

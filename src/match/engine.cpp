@@ -34,8 +34,16 @@ struct NamingBand {
   Whole lowestFace;
   int slot;
 };
-constexpr std::array<NamingBand, 10> kNamingBands{{
-    {115, 2}, {113, 3}, {111, 4}, {109, 5}, {107, 6}, {100, 7}, {93, 8}, {86, 9}, {43, 10}, {0, 11}}};
+constexpr std::array<NamingBand, 10> kNamingBands{{{115, 2},
+                                                   {113, 3},
+                                                   {111, 4},
+                                                   {109, 5},
+                                                   {107, 6},
+                                                   {100, 7},
+                                                   {93, 8},
+                                                   {86, 9},
+                                                   {43, 10},
+                                                   {0, 11}}};
 
 std::string twoDigits(Whole n) {
   char buf[8];
@@ -55,7 +63,9 @@ void storeRange(const ChanceRange& r, Whole& first, Whole& last) {
   last = r.last;
 }
 
-Whole drawOnScale(Game& g) { return drawBelow(g, kChanceScale) + 1; }
+Whole drawOnScale(Game& g) {
+  return drawBelow(g, kChanceScale) + 1;
+}
 
 // The club's chance: its attack against the opponent's defense.
 void spillerA(Game& g) {
@@ -102,7 +112,9 @@ void nameThePlayer(Game& g, Whole die, std::string_view ending) {
 
 }  // namespace
 
-const OutcomeStep& outcomeStepOf(OutcomeKind kind) { return kOutcomeSteps[static_cast<std::size_t>(kind) - 1]; }
+const OutcomeStep& outcomeStepOf(OutcomeKind kind) {
+  return kOutcomeSteps[static_cast<std::size_t>(kind) - 1];
+}
 
 const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step) {
   for (std::size_t i = 0; i < step.movieArray.size(); ++i) {
@@ -120,8 +132,8 @@ int namedSlot(Whole die) {
 
 void showClock(Game& g) {
   auto& m = g.s.match;
-  auto elapsed =
-      static_cast<std::int32_t>(elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
+  auto elapsed = static_cast<std::int32_t>(
+      elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
   Whole seconds = static_cast<Whole>(std::floor(elapsed / 1000.0));
   seconds -= 60 * static_cast<Whole>(std::floor(seconds / 60.0));
   g.show("timeDisplay", twoDigits(seconds));
@@ -169,7 +181,8 @@ void chanceSetup(Game& g, int /*frame*/) {
     return;
   }
   if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);  // one chance timer at most
-  m.myTimer1 = g.svc.scheduler.create(static_cast<std::uint32_t>(m.inta), 1, [&g] { funcToExec(g); });
+  m.myTimer1 =
+      g.svc.scheduler.create(static_cast<std::uint32_t>(m.inta), 1, [&g] { funcToExec(g); });
   g.log("Jeg er inta " + std::to_string(m.inta));
   g.svc.scheduler.start(*m.myTimer1);
 }

@@ -35,7 +35,8 @@ void drawOffer(Game& g, int k) {
   offer.defenseTotalClubTXT = drawBelow(g, spread) + 100;
   offer.midfieldTotalClubTXT = drawBelow(g, spread) + 100;
   offer.attackTotalClubTXT = drawBelow(g, spread) + 100;
-  offer.teamTotalClubTXT = offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
+  offer.teamTotalClubTXT =
+      offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
   offer.oddsTXT = oddsForTeamTotal(offer.teamTotalClubTXT);
   displayDollarsiden(g);
 }
@@ -77,7 +78,8 @@ void playdollarSetup(Game& g, int /*frame*/) {
     displayDollarsiden(g);
   }
   for (int k = 1; k <= 5; ++k)
-    g.wire(field("playDollarTxt", k, "_btn"), field("playDollar", k, "Team"), [&g, k] { playDollarTeam(g, k); });
+    g.wire(field("playDollarTxt", k, "_btn"), field("playDollar", k, "Team"),
+           [&g, k] { playDollarTeam(g, k); });
   g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });
   g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { betDownFunk(g); });
 }

@@ -26,8 +26,9 @@ void settleBet(Game& g) {
   if (a > b) {
     s.performanceMood += 1;
     s.gameMoney += s.bet.wonBet;
-    g.say("Congratulations, you won " + std::to_string(s.bet.wonBet) + " dollars and have increased your money to " +
-          std::to_string(s.gameMoney) + " $$$ in total.");
+    g.say("Congratulations, you won " + std::to_string(s.bet.wonBet) +
+          " dollars and have increased your money to " + std::to_string(s.gameMoney) +
+          " $$$ in total.");
     betWonDisplaySidenValues(g);
   } else if (a == b) {
     g.say("You didn`t win or lose any money this time.");
@@ -35,8 +36,9 @@ void settleBet(Game& g) {
   } else {
     s.performanceMood -= 1;
     s.gameMoney -= s.bet.betMoney;
-    g.say("Sorry, you lost " + std::to_string(s.bet.betMoney) + " dollars and have decreased your money to " +
-          std::to_string(s.gameMoney) + " $$$ in total.");
+    g.say("Sorry, you lost " + std::to_string(s.bet.betMoney) +
+          " dollars and have decreased your money to " + std::to_string(s.gameMoney) +
+          " $$$ in total.");
     betLoseDisplaySidenValues(g);
   }
   // After the pool: the draw and loss comments read the stake that the reset clears.

@@ -35,8 +35,8 @@ void soundFadeOut(Game& g) {
 void startSoundFade(Game& g) {
   auto& m = g.s.match;
   stopSoundFade(g);
-  m.soundFadeOutTimer = g.svc.scheduler.create(kFadeTickMs, kFadeTicks, [&g] { soundFadeOut(g); },
-                                               [&g] { stopSoundFade(g); });
+  m.soundFadeOutTimer = g.svc.scheduler.create(
+      kFadeTickMs, kFadeTicks, [&g] { soundFadeOut(g); }, [&g] { stopSoundFade(g); });
   g.svc.scheduler.start(*m.soundFadeOutTimer);
 }
 

@@ -18,7 +18,9 @@ const char* upperLimitRefusal(const Game& g) {
   return nullptr;
 }
 
-bool noStake(const Game& g) { return g.s.bet.betMoney < 99; }
+bool noStake(const Game& g) {
+  return g.s.bet.betMoney < 99;
+}
 }  // namespace
 
 void betUpFunk(Game& g) {
@@ -49,8 +51,9 @@ void playDollarTeam(Game& g, int k) {
     return;
   }
   const auto& offer = g.s.betOffer[k];
-  g.s.opponent = Opponent{offer.PlayDollarTXT, offer.defenseTotalClubTXT, offer.midfieldTotalClubTXT,
-                          offer.attackTotalClubTXT, offer.teamTotalClubTXT};
+  g.s.opponent =
+      Opponent{offer.PlayDollarTXT, offer.defenseTotalClubTXT, offer.midfieldTotalClubTXT,
+               offer.attackTotalClubTXT, offer.teamTotalClubTXT};
   g.s.bet.odds = offer.oddsTXT;
   g.s.bet.wonBet = g.s.bet.betMoney * g.s.bet.odds;
   // No money moves here: the result screen settles the bet.

@@ -1,7 +1,8 @@
 // The range table and the three decision steps that draw against it.
+#include "match/chance_table.h"
+
 #include <gtest/gtest.h>
 
-#include "match/chance_table.h"
 #include "match_fixture.h"
 
 namespace dd {
@@ -13,9 +14,9 @@ TEST(ChanceTableTest, DifferencesGiveTheClubItsNumbersAndTheRangesPartitionTheSc
     Whole clubNumbers;
   };
   const Case cases[] = {
-      {0, 114},     {1, 120},     {100, 120},  {101, 130},  {200, 130},   {201, 140},   {901, 210},
-      {1000, 210},  {1001, 220},  {99999, 220}, {-1, 110},  {-100, 110},  {-101, 100},  {-286, 90},
-      {-675, 50},   {-137, 100},  {-1000, 20}, {-1001, 10}, {-99999, 10},
+      {0, 114},    {1, 120},    {100, 120},   {101, 130},  {200, 130},   {201, 140},  {901, 210},
+      {1000, 210}, {1001, 220}, {99999, 220}, {-1, 110},   {-100, 110},  {-101, 100}, {-286, 90},
+      {-675, 50},  {-137, 100}, {-1000, 20},  {-1001, 10}, {-99999, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);
@@ -70,7 +71,8 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
       {"spillerB", 1200, 100, 230, "Bmisses"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.step) + " r=" + std::to_string(c.r) + " d=" + std::to_string(c.clubLine - c.oppLine));
+    SCOPED_TRACE(std::string(c.step) + " r=" + std::to_string(c.r) +
+                 " d=" + std::to_string(c.clubLine - c.oppLine));
     std::string step = c.step;
     if (step == "tilhvem") {
       setClub(863, c.clubLine, 325);

@@ -1,9 +1,10 @@
 // The twelve goal and miss clips: sound at frame S, hand-back at frame E, their traces.
+#include "match/clips.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "match/clips.h"
 #include "match/engine.h"
 #include "match_fixture.h"
 
@@ -14,14 +15,16 @@ struct ClipsTest : testing::MatchFixture {
   // Runs the outcome step that owns the class, with draws that make it pick this class,
   // and hands back the clip it added. The chance after it waits 5 s.
   std::shared_ptr<ClipRun> playedBy(const ClipClassInfo& cls) {
-    for (const auto& kind : {OutcomeKind::Ascorer, OutcomeKind::Bscorer, OutcomeKind::Amisses, OutcomeKind::Bmisses}) {
+    for (const auto& kind :
+         {OutcomeKind::Ascorer, OutcomeKind::Bscorer, OutcomeKind::Amisses, OutcomeKind::Bmisses}) {
       const OutcomeStep& step = outcomeStepOf(kind);
       for (int i = 0; i < 3; ++i) {
         if (step.movieArray[static_cast<std::size_t>(i)] != cls.name) continue;
         const std::vector<std::vector<double>> picks = {{0.1}, {0.5, 0.5}, {0.9, 0.9, 0.9}};
         for (double u : picks[static_cast<std::size_t>(i)]) backend.random.queue(u);
-        if (kind == OutcomeKind::Ascorer || kind == OutcomeKind::Amisses) queue({0.0});  // naming die
-        queue({0.99});  // the next chance's wait
+        if (kind == OutcomeKind::Ascorer || kind == OutcomeKind::Amisses)
+          queue({0.0});  // naming die
+        queue({0.99});   // the next chance's wait
         backend.stage.gotoFrame(step.frame);
         return s().match.latestClip[static_cast<int>(kind)];
       }
@@ -62,7 +65,8 @@ TEST_F(ClipsTest, EachClipSoundsAtFrameSHandsBackAtFrameEAndTracesItsSoundState)
     std::vector<std::string> expected;
     if (cls.logs) {
       expected.push_back("1");
-      expected.insert(expected.end(), static_cast<std::size_t>(cls.endFrame - cls.soundFrame - 2), "2");
+      expected.insert(expected.end(), static_cast<std::size_t>(cls.endFrame - cls.soundFrame - 2),
+                      "2");
       expected.push_back("Sound playback is complete.");
     }
     EXPECT_EQ(clipLines(backend.take().trace), expected);
@@ -94,7 +98,8 @@ TEST_F(ClipsTest, LayoutHasTwelveDistinctClassesLongEnoughForTheirEndFrame) {
     for (const auto& track : it->second.tracks) {
       look += track.art;
       for (const auto& k : track.keys)
-        look += "|" + std::to_string(k.frame) + "," + std::to_string(k.x) + "," + std::to_string(k.y);
+        look +=
+            "|" + std::to_string(k.frame) + "," + std::to_string(k.x) + "," + std::to_string(k.y);
     }
     looks.insert(look);
   }

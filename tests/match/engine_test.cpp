@@ -1,8 +1,9 @@
 // The match engine: kick-off, match clock, the end test, clip choice and naming.
+#include "match/engine.h"
+
 #include <gtest/gtest.h>
 
 #include "match/clips.h"
-#include "match/engine.h"
 #include "match_fixture.h"
 
 namespace dd {
@@ -116,7 +117,7 @@ TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
   kickOffWithoutChance();
   s().opponent.clubNameopp = "Testers FC";
   s().spiller[2].spiller = "-";  // an empty slot in the team-page form
-  queue({0.1, pick(116, 116)});   // clip 1, then die 115: slot 2
+  queue({0.1, pick(116, 116)});  // clip 1, then die 115: slot 2
   go("Ascorer");
   EXPECT_EQ(s().match.scorecounterA, 1);
   EXPECT_EQ(text("scorecounterAdisplay"), "1");

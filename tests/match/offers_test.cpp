@@ -1,20 +1,20 @@
 // The $$$ screen: offers, odds, stake steps and the club press.
+#include "match/offers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "match/club_lists.h"
-#include "match/offers.h"
 #include "match_fixture.h"
 
 namespace dd {
 namespace {
 
 TEST(OddsTableTest, BandEdges) {
-  const std::pair<Whole, Whole> cases[] = {{300, 2},  {1499, 2},  {1500, 3},  {1999, 3},  {2000, 4},
-                                           {2499, 4}, {2500, 6},  {2999, 6},  {3000, 8},  {3499, 8},
-                                           {3500, 10}, {3999, 10}, {4000, 14}, {4499, 14}, {4500, 20},
-                                           {5997, 20}};
+  const std::pair<Whole, Whole> cases[] = {
+      {300, 2},  {1499, 2}, {1500, 3},  {1999, 3},  {2000, 4},  {2499, 4},  {2500, 6},  {2999, 6},
+      {3000, 8}, {3499, 8}, {3500, 10}, {3999, 10}, {4000, 14}, {4499, 14}, {4500, 20}, {5997, 20}};
   for (auto [total, odds] : cases) EXPECT_EQ(oddsForTeamTotal(total), odds) << total;
 }
 
@@ -23,7 +23,8 @@ TEST(ClubListsTest, FiveListsOfTwentyDistinctNamesOfFourToFifteenCharacters) {
   for (int k = 1; k <= 5; ++k) {
     for (std::string_view name : clubList(k)) {
       // Characters, not bytes: count the bytes that start a UTF-8 sequence.
-      auto chars = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      auto chars =
+          std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
       EXPECT_GE(chars, 4) << name;
       EXPECT_LE(chars, 15) << name;
       all.insert(name);
@@ -41,9 +42,10 @@ TEST_F(DollarScreenTest, FirstVisitDrawsFiveOffersInOrderAndLaterVisitsKeepThem)
   // Offer 1 fully scripted: entry 20, strengths 100, 1899 (the top of R = 1800) and 1000.
   queue({pick(20, 20), 0.0, pick(1800, 1800), pick(901, 1800)});
   go("playdollar");
-  EXPECT_EQ(message(),
-            "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "
-            "against. The match will start immediately after.");
+  EXPECT_EQ(
+      message(),
+      "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "
+      "against. The match will start immediately after.");
   EXPECT_EQ(text("betMoneyDisplay"), "0");
   EXPECT_EQ(text("gameMoneyDisplay"), "5000");
   const auto& first = s().betOffer[1];
