@@ -195,8 +195,10 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
     auto before = testing::snapshot(backend.stage);
     auto serial = backend.stage.entrySerial();
     auto strays = backend.stage.strayWrites();
+    auto ticks = backend.stage.liveSubscriptions();  // the result screen's dollar bill
     press(barButtonName(screen, "playdollar"));
     ++copies;
+    EXPECT_EQ(backend.stage.liveSubscriptions(), ticks) << "no leaving step on a refusal";
     EXPECT_EQ(backend.stage.strayWrites(), strays) << "the screen has no message line";
     EXPECT_EQ(frame(), screen.frame);
     EXPECT_EQ(backend.stage.entrySerial(), serial);
@@ -292,6 +294,18 @@ TEST_F(NavigationTest, HubClearsTheLineAndLeadsToBuyingAndSelling) {
     EXPECT_EQ(s().dyntxterror, "");
     press(button);
     EXPECT_EQ(label(), target);
+  }
+}
+
+// The result screen's bar runs its leaving step, which ends the dollar bill's ticks, as it leaves.
+TEST_F(NavigationTest, ResultScreenBarRunsTheLeavingStepOnTheWayOut) {
+  for (std::string_view stem : kStems) {
+    SCOPED_TRACE(stem);
+    enter(185);
+    ASSERT_GT(backend.stage.liveSubscriptions(), 0u);
+    press(std::string(stem) + "_btn13");
+    EXPECT_EQ(label(), stem);
+    EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
   }
 }
 
