@@ -61,6 +61,10 @@ struct WholeMatchTest : testing::MatchFixture {
 
 TEST_F(WholeMatchTest, TheScriptedMatchShowsItsFourClipsAndLeavesNothingPending) {
   play(slurp(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay"));
+  // Every field the match writes is on its screen; the play-time clock ticks on every screen.
+  for (const auto& name : backend.stage.strayNames())
+    if (name != "time_txt")
+      ADD_FAILURE() << "a write to " << name << ", which the screen does not place";
   ASSERT_EQ(label(), "playdollar");
   std::vector<std::string> classes;
   for (const auto& c : seen) {
