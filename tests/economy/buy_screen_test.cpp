@@ -49,7 +49,8 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
   queueOffer(0.0, 0.0, {0, 1, 2, 3, 4});
   queueOffer(highest(4), highest(505), {99, 99, 99, 99, 99});
   queueOffer(pick(2, 4), pick(502, 505), {10, 20, 30, 40, 0});
-  queue({0.0, highest(20000), pick(7, 500)});
+  // Offer 3's total is exactly 100: the second row, 200 + floor(u x 1000).
+  queue({0.0, highest(20000), pick(7, 1000)});
   go("buyplayers");
 
   const TransferOffer& a = s().buyplayer[1];
@@ -66,7 +67,8 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
   EXPECT_EQ(c.buyplayerP, "M");
   EXPECT_EQ(c.buyplayerName, namePool(3)[502]);
   EXPECT_EQ(c.buyplayerO, 40);
-  EXPECT_EQ(c.buyprice, 107);
+  EXPECT_EQ(c.buyprice, 207);
+  EXPECT_EQ(c.buyplayerTo, 100);
   EXPECT_EQ(backend.random.queued(), 0u);
   for (int k = 1; k <= 3; ++k) expectShown(k);
   EXPECT_EQ(text("gameMoneyDisplay"), "5000");
@@ -100,10 +102,9 @@ TEST_F(BuyScreenTest, PriceTiersTakeTheTotalBeforeTheBonusAndEveryBoundToTheHigh
   struct Tier {
     Whole total, base, range;
   };
-  const Tier tiers[] = {{0, 100, 500},     {99, 100, 500},     {100, 200, 1000},
-                        {149, 200, 1000},  {150, 300, 3000},   {199, 300, 3000},
-                        {200, 400, 5000},  {249, 400, 5000},   {250, 400, 10000},
-                        {299, 400, 10000}, {300, 400, 15000},  {399, 400, 15000},
+  const Tier tiers[] = {{0, 100, 500},     {99, 100, 500},    {100, 200, 1000},  {149, 200, 1000},
+                        {150, 300, 3000},  {199, 300, 3000},  {200, 400, 5000},  {249, 400, 5000},
+                        {250, 400, 10000}, {299, 400, 10000}, {300, 400, 15000}, {399, 400, 15000},
                         {400, 400, 20000}, {495, 400, 20000}};
   for (const Tier& t : tiers) {
     SCOPED_TRACE(t.total);
