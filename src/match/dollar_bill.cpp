@@ -62,7 +62,7 @@ void dollarBillWhichDirection(Game& g) {
   stage.setPosition(o.figure, o.figureX, kFigureY);
 }
 
-void billHitTest(Game& g) {
+void hitTest(Game& g) {
   Stage& stage = g.svc.stage;
   if (stage.hitTest(kBill, "stopBill1") || stage.hitTest(kBill, "stopBill2"))
     g.s.match.stopBill = 0;
@@ -75,7 +75,7 @@ void startDollarBill(Game& g) {
   // Subscriptions run in the order they were made: the move, then the test.
   m.dollarBillWhichDirection =
       g.svc.stage.subscribeFrame(kBill, [&g] { dollarBillWhichDirection(g); });
-  m.hitTest = g.svc.stage.subscribeFrame(kBill, [&g] { billHitTest(g); });
+  m.hitTest = g.svc.stage.subscribeFrame(kBill, [&g] { hitTest(g); });
 }
 
 void stopDollarBill(Game& g) {

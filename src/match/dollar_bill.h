@@ -13,5 +13,5 @@ void startDollarBill(Game& g);
 void stopDollarBill(Game& g);
 
 void dollarBillWhichDirection(Game& g);
-void billHitTest(Game& g);
+void hitTest(Game& g);
 }  // namespace dd

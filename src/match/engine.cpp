@@ -100,14 +100,22 @@ void updateScoreB(Game& g) {
   g.show("scorecounterBdisplay", g.s.match.scorecounterB);
 }
 
+// The commentary line; displayAscorerSiden and DisplayAmissesSiden are this one step.
 void comment(Game& g, std::string line) {
   g.s.match.informationA = std::move(line);
   g.show("informationADisplay", g.s.match.informationA);
 }
 
-// AscorerFunk and AmissesFunk: the named slot's name, whatever text it holds.
+// The named slot's name, whatever text it holds, an empty slot's included.
 void nameThePlayer(Game& g, Whole die, std::string_view ending) {
   comment(g, g.s.spiller[namedSlot(die)].spiller + std::string(ending));
+}
+
+void AscorerFunk(Game& g) {
+  nameThePlayer(g, g.s.match.dieAscorer, " Scores.");
+}
+void AmissesFunk(Game& g) {
+  nameThePlayer(g, g.s.match.dieAmisses, " Misses.");
 }
 
 }  // namespace
@@ -224,7 +232,7 @@ void outcomeSetup(Game& g, int frame) {
     case OutcomeKind::Ascorer:
       updateScoreA(g);
       m.dieAscorer = drawBelow(g, 116);
-      nameThePlayer(g, m.dieAscorer, " Scores.");
+      AscorerFunk(g);
       break;
     case OutcomeKind::Bscorer:
       updateScoreB(g);
@@ -232,7 +240,7 @@ void outcomeSetup(Game& g, int frame) {
       break;
     case OutcomeKind::Amisses:
       m.dieAmisses = drawBelow(g, 116);
-      nameThePlayer(g, m.dieAmisses, " Misses.");
+      AmissesFunk(g);
       break;
     case OutcomeKind::Bmisses:
       comment(g, g.s.opponent.clubNameopp + " Misses.");
