@@ -49,7 +49,7 @@ Layout tinyLayout() {
   add(2, "two", {button("go"), button("twice", 200, 0)});
   add(3, "three",
       {button("go"), picture("bill", 0, 100, 50, 20), picture("stop", 40, 110, 10, 10)});
-  layout.clips["spark"] = ClipClass{"spark", 10, 10, 5};
+  layout.clips["spark"] = ClipClass{"spark", 10, 10, 5, {}};
   return layout;
 }
 
