@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "match_fixture.h"
+#include "support/replay_runner.h"
 
 namespace dd {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Plays a replay script on the test's own backend, noting every clip that comes on stage.
 struct WholeMatchTest : testing::MatchFixture {
@@ -60,7 +53,7 @@ struct WholeMatchTest : testing::MatchFixture {
 };
 
 TEST_F(WholeMatchTest, TheScriptedMatchShowsItsFourClipsAndLeavesNothingPending) {
-  play(slurp(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay"));
+  play(testing::readFile(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay"));
   // Every field the match writes is on its screen; the play-time clock ticks on every screen.
   for (const auto& name : backend.stage.strayNames())
     if (name != "time_txt")

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,13 +15,6 @@ namespace dd {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,9 +38,9 @@ TEST_P(ScenarioScript, PrintsExactlyTheExpectedLines) {
   const fs::path expectedPath = dir / (GetParam() + ".expected");
   if (!fs::exists(expectedPath)) GTEST_SKIP() << "no " << expectedPath.filename();
 
-  testing::ReplayResult run = testing::runReplay(slurp(dir / (GetParam() + ".replay")));
+  testing::ReplayResult run = testing::runReplay(testing::readFile(dir / (GetParam() + ".replay")));
   EXPECT_EQ(run.status, 0) << run.errors;
-  const std::vector<std::string> expected = linesOf(slurp(expectedPath));
+  const std::vector<std::string> expected = linesOf(testing::readFile(expectedPath));
   // Line by line, so a difference names the output line where it lies.
   for (std::size_t i = 0; i < std::max(expected.size(), run.lines.size()); ++i) {
     const std::string want = i < expected.size() ? expected[i] : "(no line)";

@@ -10,14 +10,12 @@
 
 namespace dd::testing {
 
-namespace {
-std::string slurp(const std::string& path) {
+std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
-}  // namespace
 
 ReplayResult runReplay(const std::string& script) {
   char dir[] = "/tmp/dd-replay-XXXXXX";
@@ -29,9 +27,9 @@ ReplayResult runReplay(const std::string& script) {
   int raw = std::system(command.c_str());
   ReplayResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream out(slurp(base + "/out"));
+  std::istringstream out(readFile(base + "/out"));
   for (std::string line; std::getline(out, line);) result.lines.push_back(line);
-  result.errors = slurp(base + "/err");
+  result.errors = readFile(base + "/err");
   std::remove((base + "/script").c_str());
   std::remove((base + "/out").c_str());
   std::remove((base + "/err").c_str());

@@ -1,6 +1,7 @@
 // Runs a script through the replay driver and hands back what it printed.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,8 @@ struct ReplayResult {
 };
 
 ReplayResult runReplay(const std::string& script);
+
+// The whole of a file (a script, an expected output); "" when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
 
 }  // namespace dd::testing
