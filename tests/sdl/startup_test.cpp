@@ -30,7 +30,8 @@ TEST(SdlStartup, MissingArtIsNamedInOneSentence) {
   pic.art = "manager_happy";
   f.items.push_back(pic);
   layout.frames.push_back(f);
-  layout.clips["aniAscorer1"] = ClipClass{"aniAscorer1", 10, 10, 10, {{"ball", 5, 5, {{1, 0, 0, 1}}}}};
+  layout.clips["aniAscorer1"] =
+      ClipClass{"aniAscorer1", 10, 10, 10, {{"ball", 5, 5, {{1, 0, 0, 1}}}}};
   try {
     checkArt(layout, dir);
     ADD_FAILURE() << "missing art passed the check";
@@ -59,6 +60,29 @@ TEST(SdlStartup, WithoutADisplayTheWindowRefusesWithASentence) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
+// Restores an environment variable when the test ends.
+struct SavedEnv {
+  explicit SavedEnv(const char* name) : name(name), had(std::getenv(name) != nullptr) {
+    if (had) value = std::getenv(name);
+  }
+  ~SavedEnv() { had ? setenv(name, value.c_str(), 1) : unsetenv(name); }
+  const char* name;
+  bool had;
+  std::string value;
+};
+
+TEST(SdlStartup, WithNoDisplayServerTheGameDoesNotRunInAnInvisibleWindow) {
+  // SDL would fall back to its offscreen driver: only a driver asked for by name may show nothing.
+  SavedEnv driver("SDL_VIDEODRIVER"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+  try {
+    Window w(800, 480, "Dugout Dollars");
+    ADD_FAILURE() << "a window on " << SDL_GetCurrentVideoDriver();
+  } catch (const StartupError& e) {
+    EXPECT_NE(std::string(e.what()).find("No display"), std::string::npos) << e.what();
+  }
+}
+
 TEST(SdlStartup, OnlyTheFontFamilyAskedForIsTaken) {
   EXPECT_NE(findFontFile("DejaVu Sans", Weight::Regular), "");
   EXPECT_NE(findFontFile("DejaVu Sans", Weight::Bold), "");
@@ -72,8 +96,8 @@ TEST(SdlEventLoop, SleepsUntilTheNextDueTimeOrForEver) {
     std::uint64_t now;
     int sleep;
   };
-  for (const Case& c : {Case{std::nullopt, 100, -1}, Case{90, 100, 0}, Case{100, 100, 0}, Case{140, 100, 40},
-                        Case{std::uint64_t(1) << 40, 0, INT_MAX}}) {
+  for (const Case& c : {Case{std::nullopt, 100, -1}, Case{90, 100, 0}, Case{100, 100, 0},
+                        Case{140, 100, 40}, Case{std::uint64_t(1) << 40, 0, INT_MAX}}) {
     EXPECT_EQ(sleepMs(c.due, c.now), c.sleep);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/sdl/startup_error.h"
 
@@ -15,13 +17,41 @@ float startScale(int stageW, int stageH) {
   float fit = std::min(0.9f * usable.w / stageW, 0.9f * usable.h / stageH);
   return std::clamp(std::floor(fit * 4) / 4, 1.0f, 2.0f);
 }
+
+bool driverAskedFor() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint or the environment variable
+  return asked && *asked;
+}
+
+// Without a display server SDL quietly falls back to a driver that shows
+// nothing, and the game would run in a window nobody sees: a driver without a
+// screen is used only when asked for by name (the tests and dugout-shot do).
+void requireDisplay() {
+  if (driverAskedFor()) return;
+#if defined(__linux__)
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    throw StartupError(
+        "No display was found to open the game window (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set).");
+#endif
+}
+
+void refuseInvisibleDriver() {
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driverAskedFor() || (driver != "offscreen" && driver != "dummy")) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  throw StartupError("No display was found to open the game window (only SDL's " +
+                     std::string(driver) + " driver answered).");
+}
 }  // namespace
 
 Window::Window(int stageW, int stageH, const std::string& title, float scale)
     : stageW_(stageW), stageH_(stageH) {
+  requireDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw StartupError(std::string("No display was found to open the game window (") +
                        SDL_GetError() + ").");
+  refuseInvisibleDriver();
   float s = scale > 0 ? scale : startScale(stageW, stageH);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(stageW * s), static_cast<int>(stageH * s),
