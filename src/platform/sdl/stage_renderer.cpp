@@ -23,7 +23,9 @@ constexpr SDL_Color kHereText{11, 42, 26, 255};
 constexpr SDL_Color kPanel{0, 0, 0, 70};
 constexpr float kTitleHeight = 40;
 
-Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
+Uint8 toByte(double unit) {
+  return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
 
 SDL_Color withAlpha(SDL_Color c, float alpha) {
   c.a = static_cast<Uint8>(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f)));
@@ -31,7 +33,8 @@ SDL_Color withAlpha(SDL_Color c, float alpha) {
 }
 
 SDL_Color darker(SDL_Color c, float f) {
-  return SDL_Color{static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f), c.a};
+  return SDL_Color{static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f),
+                   static_cast<Uint8>(c.b * f), c.a};
 }
 
 int alignOf(const std::string& align) {
@@ -48,13 +51,13 @@ std::string StageRenderer::sceneKey() const {
   for (const auto& item : screen.items) {
     if (item.name.empty()) continue;
     Point p = stage_.position(item.name);
-    key += item.name + '=' + stage_.text(item.name) + '@' + std::to_string(p.x) + ',' + std::to_string(p.y) +
-           '~' + std::to_string(stage_.alpha(item.name)) + ';';
+    key += item.name + '=' + stage_.text(item.name) + '@' + std::to_string(p.x) + ',' +
+           std::to_string(p.y) + '~' + std::to_string(stage_.alpha(item.name)) + ';';
   }
   for (const auto& clip : stage_.clips())
     if (clip->onStage())
-      key += clip->className() + '#' + std::to_string(clip->currentFrame()) + '@' + std::to_string(clip->x()) +
-             ',' + std::to_string(clip->y()) + ';';
+      key += clip->className() + '#' + std::to_string(clip->currentFrame()) + '@' +
+             std::to_string(clip->x()) + ',' + std::to_string(clip->y()) + ';';
   return key;
 }
 
@@ -98,13 +101,20 @@ void StageRenderer::drawTitle(float scale) {
 }
 
 void StageRenderer::drawText(const std::string& key, const std::string& text, const Item& item,
-                             const SDL_FRect& box, TextStyle style, float alpha, float scale, bool clip) {
+                             const SDL_FRect& box, TextStyle style, float alpha, float scale,
+                             bool clip) {
   style.align = alignOf(item.align);
-  if (item.wrap) style.wrapWidth = box.w;
+  if (item.wrap) {
+    style.wrapWidth = box.w;
+  } else {
+    style.fitW = box.w;
+    style.fitH = box.h;
+  }
   TextImage img = texts_.get(key, text, style, scale);
   if (!img.texture) return;
   float w = img.w, h = img.h;
-  // A one-line text wider than its box is drawn narrower rather than cut off.
+  // The cache fits a text to its box; should even the smallest size not fit, draw it narrower
+  // rather than cut it off.
   if (!item.wrap && box.w > 0 && w > box.w) {
     h *= box.w / w;
     w = box.w;
@@ -112,7 +122,7 @@ void StageRenderer::drawText(const std::string& key, const std::string& text, co
   float x = box.x;
   if (item.align == "center") x = box.x + (box.w - w) / 2;
   if (item.align == "right") x = box.x + box.w - w;
-  float y = item.wrap ? box.y : box.y + (box.h - h) / 2;
+  float y = item.wrap ? box.y : box.y + (box.h - h) / 2;  // a fitted text of several lines too
   SDL_Renderer* r = window_.renderer();
   if (clip) {
     SDL_Rect c{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
@@ -128,12 +138,14 @@ void StageRenderer::drawText(const std::string& key, const std::string& text, co
 void StageRenderer::drawItem(const Item& item, std::size_t index, float scale) {
   SDL_Renderer* r = window_.renderer();
   const bool named = !item.name.empty();
-  const std::string key = named ? item.name : "#" + std::to_string(stage_.frame()) + ":" + std::to_string(index);
+  const std::string key =
+      named ? item.name : "#" + std::to_string(stage_.frame()) + ":" + std::to_string(index);
   const float alpha = static_cast<float>(named ? stage_.alpha(item.name) : item.alpha);
   Point at = named ? stage_.position(item.name) : Point{item.x, item.y};
   SDL_FRect box{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(item.w),
                 static_cast<float>(item.h)};
-  TextStyle style{item.size, Weight::Regular, parseColor(item.color, kText), 0, TTF_WRAPPED_ALIGN_LEFT};
+  TextStyle style{item.size, Weight::Regular, parseColor(item.color, kText), 0,
+                  TTF_WRAPPED_ALIGN_LEFT};
 
   switch (item.kind) {
     case ItemKind::Box:
@@ -141,7 +153,8 @@ void StageRenderer::drawItem(const Item& item, std::size_t index, float scale) {
       break;
     case ItemKind::Label:
     case ItemKind::Text: {
-      if (!item.bg.empty()) fillRoundedRect(r, box, 6, withAlpha(parseColor(item.bg, kPanel), alpha));
+      if (!item.bg.empty())
+        fillRoundedRect(r, box, 6, withAlpha(parseColor(item.bg, kPanel), alpha));
       const std::string& text = item.kind == ItemKind::Text ? stage_.text(item.name) : item.text;
       drawText(key, text, item, box, style, alpha, scale, item.kind == ItemKind::Text);
       break;

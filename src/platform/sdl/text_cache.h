@@ -17,10 +17,14 @@ struct TextStyle {
   SDL_Color color{255, 255, 255, 255};
   float wrapWidth = 0;  // stage pixels; 0 breaks only at newlines
   int align = TTF_WRAPPED_ALIGN_LEFT;
+  // The box a one-line text must fit (stage pixels; 0: no limit). A text too
+  // wide for it goes onto more lines when the box is tall enough for them,
+  // else it is set in a smaller size, so it stays sharp instead of squeezed.
+  float fitW = 0, fitH = 0;
   bool operator==(const TextStyle& o) const {
     return px == o.px && weight == o.weight && color.r == o.color.r && color.g == o.color.g &&
            color.b == o.color.b && color.a == o.color.a && wrapWidth == o.wrapWidth &&
-           align == o.align;
+           align == o.align && fitW == o.fitW && fitH == o.fitH;
   }
 };
 
@@ -39,12 +43,15 @@ class TextCache {
 
   // The text of instance `key`, rasterised at `scale` output pixels per stage
   // pixel so that it stays crisp in a scaled window.
-  TextImage get(const std::string& key, const std::string& text, const TextStyle& style, float scale);
+  TextImage get(const std::string& key, const std::string& text, const TextStyle& style,
+                float scale);
 
   // How many textures were made so far: a text that did not change makes none.
   std::size_t rendered() const { return rendered_; }
 
  private:
+  SDL_Surface* rasterise(const std::string& text, const TextStyle& style, float scale);
+
   struct Entry {
     std::string text;
     TextStyle style;
