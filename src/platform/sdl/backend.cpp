@@ -29,6 +29,7 @@ Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
       random(freshSeed()),
       loop(stage, clock, window, renderer, sound) {
   (void)artChecked_;
+  if (sound.silent()) log.line("No sound device answered: the game runs silent.");
 }
 
 }  // namespace dd::sdl
