@@ -12,3 +12,11 @@ if(DUGOUT_SDL_SOURCES)
   add_executable(dugout-shot tools/shot.cpp)
   target_link_libraries(dugout-shot PRIVATE dugout_sdl dugout_game dugout_headless)
 endif()
+
+# The SDL tests run dugout-shot; their target is made later, in tests/.
+function(dugout_sdl_tests_need_shot)
+  if(TARGET dugout_sdl_tests AND TARGET dugout-shot)
+    add_dependencies(dugout_sdl_tests dugout-shot)
+  endif()
+endfunction()
+cmake_language(DEFER CALL dugout_sdl_tests_need_shot)
