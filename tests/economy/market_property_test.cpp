@@ -7,32 +7,23 @@
 #include <algorithm>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "economy_fixture.h"
 #include "shell/navigation.h"
+#include "support/roll_call.h"
 
 namespace dd {
 namespace {
 
-using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, Whole, Whole>;
+using testing::Player;
 
 constexpr std::array<std::string_view, 8> kScreens{
     "trainingcamp", "sellandbuyplayers", "buyplayers",  "sellplayers",
     "stadium",      "stadium3",          "stadionSell", "teamandtactic"};
 
 struct MarketProperty : testing::EconomyFixture, ::testing::WithParamInterface<unsigned> {
-  std::vector<Player> everybody() {
-    std::vector<Player> all;
-    for (const SquadSlot& x : s().spiller)
-      if (!x.spiller.empty() && x.spiller != "-")
-        all.emplace_back(x.p, x.spiller, x.f, x.t, x.s, x.o, x.m, x.to);
-    for (const HoldingArea* a : {&s().ud, &s().ind})
-      if (!a->empty()) all.emplace_back(a->p, a->name, a->f, a->t, a->s, a->o, a->m, a->to);
-    std::sort(all.begin(), all.end());
-    return all;
-  }
+  std::vector<Player> everybody() { return testing::rollCall(s()); }
   // The screen's own buttons; the bar is left to the jumps between screens.
   std::vector<std::string> ownButtons() {
     std::vector<std::string> out;

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "squad/formation.h"
+#include "support/roll_call.h"
 #include "team_screen_fixture.h"
 
 namespace dd {
 namespace {
 
-using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, Whole, Whole>;
+using testing::Player;
 
 struct LineUpPropertyTest : testing::TeamScreenFixture {
   std::vector<std::string> buttons;
@@ -25,17 +25,7 @@ struct LineUpPropertyTest : testing::TeamScreenFixture {
       if (item.kind == ItemKind::Button) buttons.push_back(item.name);
   }
 
-  // Everybody on the sheet: the filled slots in either empty form, and both areas.
-  std::vector<Player> everybody() {
-    std::vector<Player> all;
-    for (const auto& x : s().spiller)
-      if (!x.spiller.empty() && x.spiller != "-")
-        all.emplace_back(x.p, x.spiller, x.f, x.t, x.s, x.o, x.m, x.to);
-    for (const HoldingArea* a : {&s().ud, &s().ind})
-      if (!a->empty()) all.emplace_back(a->p, a->name, a->f, a->t, a->s, a->o, a->m, a->to);
-    std::sort(all.begin(), all.end());
-    return all;
-  }
+  std::vector<Player> everybody() { return testing::rollCall(s()); }
 
   // Some games come to the screen with slots already empty, as the market leaves them.
   void emptySomeSlots(std::mt19937& rng) {
