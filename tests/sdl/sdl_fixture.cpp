@@ -2,6 +2,13 @@
 
 #include <cstdlib>
 
+// The graphics drivers that SDL loads at run time leave allocations behind that the
+// leak checker cannot even name; the game's own code is leak-checked in dugout_tests.
+// Set here, not through ctest's environment, so a run by hand behaves the same.
+extern "C" const char* __lsan_default_options() {
+  return "detect_leaks=0";
+}
+
 namespace dd::sdl::testing {
 
 void useHeadlessDrivers() {

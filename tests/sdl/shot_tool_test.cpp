@@ -33,8 +33,9 @@ Shot runShot(const std::string& name, const std::string& script) {
   fs::create_directories(dir);
   std::ofstream(dir / (name + ".replay")) << script;
   Shot s{-1, dir / (name + ".png")};
-  std::string cmd = shotTool().string() + " " + s.png.string() + " < " +
-                    (dir / (name + ".replay")).string() + " > /dev/null 2>&1";
+  // The tool runs the same graphics drivers as these tests: no leak check inside them.
+  std::string cmd = "LSAN_OPTIONS=detect_leaks=0 " + shotTool().string() + " " + s.png.string() +
+                    " < " + (dir / (name + ".replay")).string() + " > /dev/null 2>&1";
   int raw = std::system(cmd.c_str());
   s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return s;
