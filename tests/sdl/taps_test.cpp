@@ -30,6 +30,35 @@ TEST_F(SdlTaps, FingerDownPressesTheButtonUnderIt) {
   EXPECT_EQ(backend->stage.label(), "playcup");
 }
 
+TEST_F(SdlTaps, TapsFindTheirButtonInAWindowOfAnotherShape) {
+  // A wide window letterboxes the stage: taps arrive in window terms, touches normalised to it.
+  SDL_SetWindowSize(backend->window.window(), 1200, 500);
+  pump();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(backend->window.renderer(), &w, &h);
+  ASSERT_EQ(w, 1200);
+  ASSERT_EQ(h, 500);
+  struct Case {
+    const char* button;
+    bool finger;
+    const char* reaches;
+  };
+  for (const Case& c : {Case{"playcup_btn", false, "playcup"}, Case{"home_btn9", true, "home"},
+                        Case{"instructions_btn", true, "instructions"}}) {
+    SDL_FPoint at = centre(c.button);
+    if (c.finger) {
+      int wx = 0, wy = 0, ww = 0, wh = 0;
+      SDL_RenderLogicalToWindow(backend->window.renderer(), at.x, at.y, &wx, &wy);
+      SDL_GetWindowSize(backend->window.window(), &ww, &wh);
+      pushFinger({static_cast<float>(wx) / ww, static_cast<float>(wy) / wh});
+    } else {
+      pushMouse(backend->window, SDL_MOUSEBUTTONDOWN, at);
+    }
+    pump();
+    EXPECT_EQ(backend->stage.label(), c.reaches) << c.button;
+  }
+}
+
 TEST(SdlTapsOnMiniStage, ASecondTapQueuedForALeftScreenIsDropped) {
   MiniStage m;
   // A fast double tap: both are queued before the first one is delivered.
