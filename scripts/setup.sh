@@ -3,8 +3,7 @@
 set -euo pipefail
 
 DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
-  xvfb xauth)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core)
 
 missing_packages() {
   local p
