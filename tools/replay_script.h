@@ -1,7 +1,7 @@
 // The replay script: parsing and running its commands against the real game
 // on the headless backend. Shared by dugout-replay and dugout-shot.
 //
-//   seed N            seed the random engine (default 1)
+//   seed N            seed the random engine (default 1), before the first draw
 //   rand U ...        queue exact draws in [0, 1), used before the engine
 //   press NAME        press an instance of the current screen
 //   wait MS           advance virtual time, running everything due
@@ -45,6 +45,10 @@ inline std::optional<std::uint64_t> wholeNumber(const std::string& s) {
   return v;
 }
 
+// Waits are measured on the game's 32-bit millisecond clock: a longer one is refused
+// rather than wrapped round or left to run for ages.
+inline constexpr std::uint64_t kLongestTimeMs = 0xFFFFFFFFu;
+
 inline std::optional<double> unitDraw(const std::string& s) {
   try {
     std::size_t used = 0;
@@ -73,6 +77,12 @@ inline std::vector<Command> parse(std::istream& in) {
     auto number = [&](const std::string& s) {
       if (!wholeNumber(s)) throw ScriptError{line, "bad number: " + s};
     };
+    auto time = [&](const std::string& s) {
+      number(s);
+      if (*wholeNumber(s) > kLongestTimeMs)
+        throw ScriptError{
+            line, "too long a time: " + s + " (at most " + std::to_string(kLongestTimeMs) + " ms)"};
+    };
     if (c.verb == "seed") {
       need(1, 1);
       number(c.args[0]);
@@ -84,10 +94,10 @@ inline std::vector<Command> parse(std::istream& in) {
       need(1, 1);
     } else if (c.verb == "wait") {
       need(1, 1);
-      number(c.args[0]);
+      time(c.args[0]);
     } else if (c.verb == "until") {
       need(1, 2);
-      if (c.args.size() == 2) number(c.args[1]);
+      if (c.args.size() == 2) time(c.args[1]);
     } else if (c.verb == "dump" || c.verb == "events") {
       need(0, 0);
     } else {
@@ -128,12 +138,28 @@ inline bool at(const dd::Stage& stage, const std::string& where) {
   return stage.label() == where;
 }
 
+// Refuses, before the game starts, an `until` aimed at no frame of the timeline: it
+// could never be reached, and a misspelt label would only show after the whole wait.
+inline void checkAgainstLayout(const std::vector<Command>& commands, const dd::Layout& layout) {
+  for (const auto& c : commands) {
+    if (c.verb != "until") continue;
+    auto n = wholeNumber(c.args[0]);
+    bool known = n ? *n <= INT32_MAX && layout.frame(static_cast<int>(*n)) != nullptr
+                   : layout.frameOfLabel(c.args[0]) != 0;
+    if (!known) throw ScriptError{c.line, "no frame of the timeline is " + c.args[0]};
+  }
+}
+
 // Starts the game and runs the commands in order; `dump` and `events` print to `out`.
 inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, dd::Game& game,
                 std::ostream& out) {
+  checkAgainstLayout(commands, b.stage.layout());
   game.start();
   for (const auto& c : commands) {
     if (c.verb == "seed") {
+      // A later seed would quietly split the run into two random sequences.
+      if (b.random.drawn() != 0)
+        throw ScriptError{c.line, "seed must come before the first random draw"};
       b.random.seed(*wholeNumber(c.args[0]));
     } else if (c.verb == "rand") {
       for (const auto& a : c.args) b.random.queue(*unitDraw(a));

@@ -76,7 +76,8 @@ ClipTrack parseTrack(const json& jt, const std::string& where) {
   t.h = jt.value("h", 0.0);
   for (const auto& jk : jt.value("keys", json::array())) {
     if (!jk.is_array() || jk.size() < 3 || jk.size() > 4)
-      throw LayoutError("A clip key in " + where + " is not [frame, x, y] or [frame, x, y, alpha].");
+      throw LayoutError("A clip key in " + where +
+                        " is not [frame, x, y] or [frame, x, y, alpha].");
     ClipKey k{jk[0].get<int>(), jk[1].get<double>(), jk[2].get<double>(),
               jk.size() == 4 ? jk[3].get<double>() : 1.0};
     if (!t.keys.empty() && k.frame <= t.keys.back().frame)
@@ -98,14 +99,16 @@ void addItem(FrameLayout& f, Item item, const std::string& where) {
   f.items.push_back(std::move(item));
 }
 
-}  // namespace
-
-Layout loadLayout(const std::filesystem::path& stageJson) {
+Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) {
+  reading = stageJson.string();
   json root = readJson(stageJson);
   Layout layout;
   layout.width = root.value("width", 800);
   layout.height = root.value("height", 480);
   layout.fps = root.value("fps", 25);
+  // The frame ticks are 1000 / fps ms apart.
+  if (layout.fps <= 0 || layout.fps > 1000)
+    throw LayoutError("The frame rate in " + reading + " must lie from 1 to 1000.");
 
   for (const auto& jf : root.at("frames")) {
     FrameLayout f;
@@ -121,17 +124,20 @@ Layout loadLayout(const std::filesystem::path& stageJson) {
   const json includes = root.value("include", json::array());
   for (const auto& inc : includes) {
     auto path = stageJson.parent_path() / inc.get<std::string>();
+    reading = path.string();
     parts.emplace_back(readJson(path), path.string());
   }
 
   std::map<std::string, json> groups;
   // (value() returns a copy: keep it alive while iterating.)
   for (const auto& [part, where] : parts) {
+    reading = where;
     const json partGroups = part.value("groups", json::object());
     for (const auto& [name, items] : partGroups.items()) groups[name] = items;
   }
 
   for (const auto& [part, where] : parts) {
+    reading = where;
     const json partClips = part.value("clips", json::object());
     const json partScreens = part.value("screens", json::object());
     for (const auto& [name, jc] : partClips.items()) {
@@ -167,6 +173,18 @@ Layout loadLayout(const std::filesystem::path& stageJson) {
     }
   }
   return layout;
+}
+
+}  // namespace
+
+Layout loadLayout(const std::filesystem::path& stageJson) {
+  std::string reading;
+  try {
+    return readLayout(stageJson, reading);
+  } catch (const json::exception& e) {
+    // A field of the wrong type or a missing one, found by the JSON reader.
+    throw LayoutError("The stage layout file " + reading + " is malformed: " + e.what());
+  }
 }
 
 }  // namespace dd

@@ -3,6 +3,7 @@
 namespace dd {
 
 double SeededRandom::next() {
+  ++drawn_;
   if (!queued_.empty()) {
     double u = queued_.front();
     queued_.pop_front();

@@ -35,6 +35,12 @@ TEST(ReplayDriverTest, MalformedScriptsAreRefusedWithTheirLineBeforeAnythingRuns
       {"rand 0.5 1.0\n", "line 1: bad draw"},
       {"dump\n\npress\n", "line 3: wrong number of arguments"},
       {"until home 12x\n", "line 1: bad number: 12x"},
+      // Longer than the game's 32-bit millisecond clock spans: refused, not wrapped or hung.
+      {"wait 4294967296\n", "line 1: too long a time: 4294967296"},
+      {"until result 18446744073709551615\n", "line 1: too long a time"},
+      // A misspelt target is found before the game starts, not at the end of the wait.
+      {"dump\nuntil reslut\n", "line 2: no frame of the timeline is reslut"},
+      {"until 3\n", "line 1: no frame of the timeline is 3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -56,6 +62,24 @@ TEST(ReplayDriverTest, RunTimeErrorsNameTheLine) {
   EXPECT_EQ(until.status, 2);
   EXPECT_NE(until.errors.find("line 1: frame result not reached within 1000 ms"),
             std::string::npos);
+}
+
+// The seed sets the engine that every draw comes from, so it must come before the first one.
+TEST(ReplayDriverTest, SeedChoosesTheDrawsAndComesBeforeTheFirstOne) {
+  auto offers = [](const char* seed) {
+    auto r = runReplay(std::string("seed ") + seed + "\npress playdollar_btn\ndump\n");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    return r.lines.empty() ? std::string() : r.lines[0];
+  };
+  EXPECT_EQ(offers("5"), offers("5"));
+  EXPECT_NE(offers("5"), offers("6"));
+
+  auto late = runReplay("press playdollar_btn\ndump\nseed 5\ndump\n");
+  EXPECT_EQ(late.status, 2);
+  EXPECT_EQ(late.lines.size(), 1u);
+  EXPECT_NE(late.errors.find("line 3: seed must come before the first random draw"),
+            std::string::npos)
+      << late.errors;
 }
 
 TEST(ReplayDriverTest, UntilAdvancesVirtualTimeToTheArrival) {

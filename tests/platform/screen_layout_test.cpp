@@ -1,8 +1,12 @@
 // The stage layout against the screen table: one frame with a set-up for each row.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "platform/layout.h"
 #include "shell/screen_table.h"
 #include "support/game_fixture.h"
 
@@ -33,6 +37,35 @@ TEST(ScreenLayoutTest, LabelsAndNumbersAreTheDocumentedOnes) {
   for (const auto& [frame, label] : labelled) EXPECT_EQ(layout.frameOfLabel(label), frame) << label;
   for (int byNumber : {1, 2, 10, 136, 140, 144, 167, 195})
     EXPECT_EQ(layout.frame(byNumber)->label, "") << byNumber;
+}
+
+// A damaged layout file stops the game with a sentence naming the file, never with a stray
+// exception of the JSON reader or a division by a zero frame rate.
+TEST(ScreenLayoutTest, DamagedLayoutIsRefusedWithItsFileNamed) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"frames":[{"label":"home"}]})", "frame"},
+      {R"({"frames":[{"frame":"five"}]})", "five"},
+      {R"({"fps":0,"frames":[{"frame":1}]})", "frame rate"},
+      {R"({"frames":[{"frame":1}],"screens":{"1":{"items":[{"kind":"text","name":7}]}}})", "name"},
+      {R"({"frames":[{"frame":1}],"include":[3]})", "include"},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("dd-layout-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "stage.json";
+  for (const auto& [json, about] : cases) {
+    SCOPED_TRACE(json);
+    std::ofstream(file) << json;
+    try {
+      loadLayout(file);
+      ADD_FAILURE() << "accepted";
+    } catch (const LayoutError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "not a layout error: " << e.what() << " (" << about << ")";
+    }
+  }
+  fs::remove_all(dir);
 }
 
 struct SetUpRegistrationTest : testing::GameFixture {};
