@@ -70,6 +70,39 @@ TEST_F(ResultScreenTest, SettlementMovesMoneyAndMoodAndSaysSo) {
   }
 }
 
+// The comment is made before the reset clears the stake: the texts that carry an amount name
+// this match's prize or stake, never 0.
+TEST_F(ResultScreenTest, CommentsNameThisMatchsAmountsAlthoughTheResetFollows) {
+  struct Case {
+    Whole a, b, stake, odds;
+    int text, poolSize;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {3, 1, 500, 4, 14, 40,
+       "You won 2000 dollars on us today, so buy the lads a drink! shouts a fan to the manager."},
+      {1, 1, 300, 3, 2, 42,
+       "The manager put 300 dollars on us and got nothing back, what a waste, sighs a fan."},
+      {0, 2, 1000, 8, 8, 41, "There goes 1000 dollars of the club`s money, sighs a fan."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
+    queue({0.5, 0.99});
+    game.gotoFrame(195);
+    s().bet = BetSlip{c.stake, c.odds, c.stake * c.odds};
+    s().match.scorecounterA = c.a;
+    s().match.scorecounterB = c.b;
+    s().match.score = 15001;
+    queue({0.5, (c.text - 0.5) / c.poolSize});  // the unused last wait, then the comment die
+    go("chance");
+    ASSERT_EQ(label(), "result");
+    EXPECT_EQ(unusedDraws(), 0u);
+    EXPECT_EQ(text("resultCommentDisplay"), c.comment);
+    EXPECT_EQ(s().bet.betMoney, 0);
+    press("home_btn13");
+  }
+}
+
 TEST_F(ResultScreenTest, LossOfAllTheMoneyLeavesZero) {
   s().gameMoney = 700;
   endMatch(0, 3, 700, 2);
