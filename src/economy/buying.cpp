@@ -17,9 +17,9 @@ int firstFreeSlot(const GameState& s) {
 void buyInto(Game& g, int k, int i) {
   TransferOffer& offer = g.s.buyplayer[k];
   // The letter goes in whatever line the slot belongs to; the total is copied as drawn.
-  g.s.spiller[i] = SquadSlot{offer.buyplayerP,  offer.buyplayerName, offer.buyplayerF,
-                             offer.buyplayerT,  offer.buyplayerS,    offer.buyplayerO,
-                             offer.buyplayerM,  offer.buyplayerTo};
+  g.s.spiller[i] =
+      SquadSlot{offer.buyplayerP, offer.buyplayerName, offer.buyplayerF, offer.buyplayerT,
+                offer.buyplayerS, offer.buyplayerO,    offer.buyplayerM, offer.buyplayerTo};
   g.s.gameMoney -= offer.buyprice;
   g.say("Congratulations, you bought " + offer.buyplayerName);
   offer = TransferOffer{"", "", 0, 0, 0, 0, 0, 0, 0};

@@ -39,12 +39,14 @@ void sellplayerpriceFunc(Game& g, int i) {
   SquadSlot& slot = g.s.spiller[i];
   SaleQuote& quote = g.s.sale[i];
   if (quote.sellPlayerUpdate == 0) {
-    // An empty team-page slot turns into the market form without a price. A
-    // named player is always priced, even one whose skills add up to 0, so
-    // that no player is ever wiped from the squad here.
-    if (slot.to == 0 && slot.spiller == kTeamPageEmpty) {
-      slot.p = kMarketEmpty;
-      slot.spiller = kMarketEmpty;
+    // A total of 0 draws no price. An empty team-page slot then turns into the
+    // market form; a signed player with no skills keeps his place, so that no
+    // player is ever wiped from the squad here.
+    if (slot.to == 0) {
+      if (slot.spiller == kTeamPageEmpty) {
+        slot.p = kMarketEmpty;
+        slot.spiller = kMarketEmpty;
+      }
     } else {
       quote.sellplayerprice = drawSalePrice(g, slot.to);
     }

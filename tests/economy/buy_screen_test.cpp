@@ -2,6 +2,7 @@
 // raised by the stadium bonus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "economy/name_pools.h"
@@ -143,6 +144,23 @@ TEST_F(BuyScreenTest, StadiumBonusRaisesEverySkillOnceAfterThePriceIsDrawn) {
   EXPECT_EQ(s().buyplayer[1].buyplayerTo, 250);
   EXPECT_EQ(s().buyplayer[2].buyplayerS, 149);
   EXPECT_EQ(s().buyplayer[2].buyplayerTo, 745);
+}
+
+TEST_F(BuyScreenTest, ANameWithLettersBeyondAsciiIsStoredAndShownAsDrawn) {
+  const NamePool pool = namePool(1);
+  auto beyondAscii = [](std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; });
+  };
+  const auto index =
+      static_cast<std::size_t>(std::find_if(pool.begin(), pool.end(), beyondAscii) - pool.begin());
+  ASSERT_LT(index, pool.size());
+  queueOffer(0.0, pick(static_cast<Whole>(index), 505), spread(60));
+  queueOffer(0.0, 0.0, spread(60));
+  queueOffer(0.0, 0.0, spread(60));
+  queue({0.0, 0.0, 0.0});
+  go("buyplayers");
+  EXPECT_EQ(s().buyplayer[1].buyplayerName, pool[index]);
+  EXPECT_EQ(shown("buyplayerName", 1), pool[index]);
 }
 
 TEST_F(BuyScreenTest, EachEntryFreesTheFirstTeamPageSlotOnly) {

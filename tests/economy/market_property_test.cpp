@@ -105,6 +105,8 @@ TEST_P(MarketProperty, NoPlayerOrDollarAppearsOrVanishesUnaccounted) {
     }
     ASSERT_LE(after.size(), 16u);
   }
+  // Every field the market wrote stands on the screen it was written on.
+  EXPECT_EQ(backend.stage.strayNames(), std::vector<std::string>{});
   // The walk really trades, or it proves little.
   EXPECT_GT(sales, 0);
   EXPECT_GT(purchases, 0);

@@ -147,16 +147,19 @@ TEST_F(SellScreenTest, AnEmptyTeamPageSlotTurnsIntoTheMarketFormOnlyWhileItsQuot
   EXPECT_EQ(message(), kFifteen);
 }
 
-TEST_F(SellScreenTest, ASignedPlayerWithNoSkillsIsPricedNotWiped) {
+TEST_F(SellScreenTest, ASignedPlayerWithNoSkillsIsKeptAndWorthNothing) {
+  // A total of 0 draws no price, as for an empty slot, but the player stays in the squad.
   slot(10) = SquadSlot{"A", "Z. Nought", 0, 0, 0, 0, 0, 0};
   queue({pick(42, 100)});
   go("sellplayers");
+  EXPECT_EQ(backend.random.queued(), 1u);  // no draw taken
   EXPECT_EQ(slot(10).spiller, "Z. Nought");
   EXPECT_EQ(slot(10).p, "A");
-  EXPECT_EQ(price(10), 42);
+  EXPECT_EQ(price(10), 0);
+  EXPECT_EQ(flag(10), 1);
   press("sell_btn10");
   EXPECT_EQ(message(), "Congratulations, you sold Z. Nought");
-  EXPECT_EQ(s().gameMoney, 5042);
+  EXPECT_EQ(s().gameMoney, 5000);
 }
 
 TEST_F(SellScreenTest, AnEmptySlotNeverShowsAnOldPrice) {
