@@ -140,6 +140,36 @@ TEST_F(SlotTapTest, SelectionSurvivesOtherButtonsAndLeavingTheScreen) {
   EXPECT_EQ(selectedCount(), 0);
 }
 
+TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
+  press("tactic352");
+  press(ud(4));
+  press(ud(4));  // a defender out ...
+  press("replaceout_btn");
+  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + s().ud.name);
+  press(ind(12));  // ... the bench defender in
+  press("replaceout_btn");
+  press("replacein_btn");
+  press(ud(5));  // and a selection left standing
+  const auto squad = s().spiller;
+  press("home_btn1");
+  go("playdollar");
+  press("playDollarPilOp_btn");
+  press("playDollarTxt1_btn");
+  for (int ms = 0; ms < 60000 && label() != "result"; ms += 100) wait(100);
+  ASSERT_EQ(label(), "result");
+  press("teamandtactic_btn13");
+
+  EXPECT_EQ(s().tactic, "3-5-2");
+  EXPECT_EQ(text("tacticDisplay"), "3-5-2");
+  for (int i = 1; i <= 16; ++i) EXPECT_EQ(slot(i), squad[i]) << "slot " << i;
+  expectTotalsRecomputed();
+  EXPECT_TRUE(selected(5));
+  EXPECT_EQ(alpha(ud(5)), 0.5);
+  press(ud(11));
+  EXPECT_EQ(slot(11), squad[5]);
+  EXPECT_EQ(slot(5), squad[11]);
+}
+
 TEST_F(SlotTapTest, SwappingTwoEmptySlotsStillRecomputesAndEndsTheSelection) {
   emptyTeamPage(2);
   emptyTeamPage(10);

@@ -117,6 +117,17 @@ TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageFor
   EXPECT_EQ(text("attackTotalDisplay"), "-400");
 }
 
+TEST_F(TeamScreenTest, EntryShowsTheTotalsWithABoughtCampAsTheyStand) {
+  press("trainingcamp_btn1");
+  press("trainingCamp1_btn");
+  const CampBonus camp = s().camp;
+  ASSERT_GT(camp.trainingcampdefense + camp.trainingcampmidfield + camp.trainingcampattack, 0);
+  press("teamandtactic_btn3");
+  EXPECT_EQ(text("defenseTotalDisplay"), std::to_string(863 + camp.trainingcampdefense));
+  EXPECT_EQ(text("midfieldTotalDisplay"), std::to_string(714 + camp.trainingcampmidfield));
+  EXPECT_EQ(text("attackTotalDisplay"), std::to_string(325 + camp.trainingcampattack));
+}
+
 TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
   press(ud(3));
   ASSERT_EQ(alpha(ud(3)), 0.5);
