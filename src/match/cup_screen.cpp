@@ -2,10 +2,10 @@
 #include "match/cup_screen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "match/club_lists.h"
 #include "match/cup_rounds.h"
+#include "match/draws.h"
 #include "match/setups.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
@@ -13,23 +13,16 @@
 
 namespace dd {
 
-namespace {
-// A whole number from `lowest` to lowest + n - 1.
-Whole drawWhole(Game& g, Whole n, Whole lowest) {
-  return static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n))) + lowest;
-}
-}  // namespace
-
 void PlayCupFunk(Game& g, int n) {
   const ClubList& list = clubList(n);
   const Whole entries = static_cast<Whole>(list.size());
-  const Whole r = std::min(drawWhole(g, entries, 1), entries);
+  const Whole r = std::min(drawBelow(g, entries) + 1, entries);
   Opponent& opp = g.s.opponent;
   opp.clubNameopp = std::string(list[static_cast<std::size_t>(r - 1)]);
   // The same strength range in every round: the draw, not the round, makes a hard opponent.
-  opp.defenseTotalopp = drawWhole(g, 1800, 100);
-  opp.midfieldTotalopp = drawWhole(g, 1800, 100);
-  opp.attackTotalopp = drawWhole(g, 1800, 100);
+  opp.defenseTotalopp = drawBelow(g, 1800) + 100;
+  opp.midfieldTotalopp = drawBelow(g, 1800) + 100;
+  opp.attackTotalopp = drawBelow(g, 1800) + 100;
   opp.teamTotalopp = opp.defenseTotalopp + opp.midfieldTotalopp + opp.attackTotalopp;
   displayCupSiden(g);
 }
