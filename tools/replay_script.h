@@ -14,6 +14,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <iostream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/layout.h"
 #include "shell/game.h"
 
 namespace dd::replay {
@@ -193,6 +196,27 @@ inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, 
       out << line.dump() << '\n';
     }
   }
+}
+
+// The whole of a replay tool: reads the script from standard input, plays it on a fresh
+// game and hands the game, where the script left it, to `then` (which returns the exit
+// status). A refused script names its line, a broken layout its file: both exit with 2.
+template <class Then>
+int playScript(const std::string& assets, Then then) {
+  try {
+    auto commands = parse(std::cin);
+    dd::Layout layout = dd::loadLayout(assets + "/stage.json");
+    dd::headless::Backend backend(layout);
+    dd::Game game(backend.services());
+    run(commands, backend, game, std::cout);
+    return then(layout, backend);
+  } catch (const ScriptError& e) {
+    std::cout.flush();
+    std::fprintf(stderr, "line %d: %s\n", e.line, e.what.c_str());
+  } catch (const dd::LayoutError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+  return 2;
 }
 
 }  // namespace dd::replay

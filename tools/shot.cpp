@@ -7,16 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <string>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/layout.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/window.h"
 #include "replay_script.h"
-#include "shell/game.h"
 
 namespace {
 
@@ -39,28 +35,18 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::string assets = DUGOUT_ASSETS_DIR;
-  try {
-    auto commands = dd::replay::parse(std::cin);
-    dd::Layout layout = dd::loadLayout(assets + "/stage.json");
-    dd::headless::Backend backend(layout);
-    dd::Game game(backend.services());
-    dd::replay::run(commands, backend, game, std::cout);
-
-    dd::sdl::Window window(layout.width, layout.height, "Dugout Dollars", 1.0f);
-    dd::sdl::Fonts fonts;
-    dd::sdl::StageRenderer renderer(window, fonts, backend.stage, assets + "/art");
-    renderer.render();
-    if (!savePng(window.readPixels(), argv[1])) {
-      std::fprintf(stderr, "%s could not be written: %s\n", argv[1], SDL_GetError());
-      return 1;
-    }
-  } catch (const dd::replay::ScriptError& e) {
-    std::cout.flush();
-    std::fprintf(stderr, "line %d: %s\n", e.line, e.what.c_str());
-    return 2;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return dd::replay::playScript(
+      assets, [&](const dd::Layout& layout, dd::headless::Backend& backend) {
+        try {
+          dd::sdl::Window window(layout.width, layout.height, "Dugout Dollars", 1.0f);
+          dd::sdl::Fonts fonts;
+          dd::sdl::StageRenderer renderer(window, fonts, backend.stage, assets + "/art");
+          renderer.render();
+          if (savePng(window.readPixels(), argv[1])) return 0;
+          std::fprintf(stderr, "%s could not be written: %s\n", argv[1], SDL_GetError());
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+        }
+        return 1;
+      });
 }
