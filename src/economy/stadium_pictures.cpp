@@ -28,7 +28,11 @@ void showStadiumPicture(Game& g, char screenPrefix, int index, double x, double 
   g.svc.stage.setPosition(stadiumPicture(screenPrefix, index), x, y);
 }
 
-void moveOwnStadiumPicturesOff(Game& g) { moveAllOff(g, 's'); }
-void moveSellStadiumPicturesOff(Game& g) { moveAllOff(g, 'b'); }
+void moveOwnStadiumPicturesOff(Game& g) {
+  moveAllOff(g, 's');
+}
+void moveSellStadiumPicturesOff(Game& g) {
+  moveAllOff(g, 'b');
+}
 
 }  // namespace dd

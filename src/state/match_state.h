@@ -33,11 +33,11 @@ enum class OutcomeKind { Ascorer = 1, Bscorer = 2, Amisses = 3, Bmisses = 4 };
 inline constexpr int kVolumeSteps = 90;
 
 struct MatchState {
-  Whole scorecounterA = 0;  // the club's goals
-  Whole scorecounterB = 0;  // the opponent's goals
-  std::int32_t score = 0;   // match time in ms (32-bit, like the clock)
+  Whole scorecounterA = 0;      // the club's goals
+  Whole scorecounterB = 0;      // the opponent's goals
+  std::int32_t score = 0;       // match time in ms (32-bit, like the clock)
   std::int32_t startTimes = 0;  // the clock at the kick-off
-  std::string informationA;  // the commentary line
+  std::string informationA;     // the commentary line
 
   // The crowd sound: which one plays, its channel (tilskuer<k>mainlyd_sound) and its
   // volume setting (myTransform<k>, in 1/90 steps).
@@ -45,8 +45,8 @@ struct MatchState {
   Family<MaybeChannel, 3> crowdChannel;
   Family<int, 3> myTransform;
 
-  Whole randomInterval = 0;  // the current chance's wait in ms
-  Whole inta = 0;            // its copy, which the chance timer takes
+  Whole randomInterval = 0;         // the current chance's wait in ms
+  Whole inta = 0;                   // its copy, which the chance timer takes
   std::optional<TimerId> myTimer1;  // the chance timer
 
   Whole spiltotaltilhvem = 0, spiltotalA = 0, spiltotalB = 0;  // the decision steps' differences

@@ -14,7 +14,9 @@ namespace dd::testing {
 inline double pick(Whole value, Whole n) {
   return (static_cast<double>(value) + 0.5) / static_cast<double>(n);
 }
-inline double highest(Whole n) { return pick(n - 1, n); }
+inline double highest(Whole n) {
+  return pick(n - 1, n);
+}
 
 struct EconomyFixture : GameFixture {
   void queue(std::initializer_list<double> draws) {

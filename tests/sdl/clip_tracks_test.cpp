@@ -12,7 +12,8 @@ namespace dd::sdl {
 namespace {
 
 Layout loadWithClips(const std::string& clipsJson) {
-  auto dir = std::filesystem::temp_directory_path() / ("dd-clips-" + std::to_string(std::random_device{}()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("dd-clips-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "stage.json") << R"({"frames":[{"frame":1}],"clips":)" << clipsJson << "}";
   struct Cleanup {
@@ -39,10 +40,12 @@ TEST(ClipTracks, TheLayoutKeepsTracksWithTheirKeysAndDefaultOpacity) {
 }
 
 TEST(ClipTracks, MalformedTracksAreRefusedWithASentence) {
-  for (const char* tracks : {R"([{"art":"ball","keys":[[1,0]]}])", R"([{"art":"ball","keys":[[5,0,0],[5,1,1]]}])",
-                             R"([{"art":"ball","keys":[]}])", R"([{"keys":[[1,0,0]]}])"}) {
+  for (const char* tracks :
+       {R"([{"art":"ball","keys":[[1,0]]}])", R"([{"art":"ball","keys":[[5,0,0],[5,1,1]]}])",
+        R"([{"art":"ball","keys":[]}])", R"([{"keys":[[1,0,0]]}])"}) {
     SCOPED_TRACE(tracks);
-    EXPECT_THROW(loadWithClips(std::string(R"({"c":{"w":1,"h":1,"tracks":)") + tracks + "}}"), LayoutError);
+    EXPECT_THROW(loadWithClips(std::string(R"({"c":{"w":1,"h":1,"tracks":)") + tracks + "}}"),
+                 LayoutError);
   }
 }
 
@@ -53,9 +56,10 @@ TEST(ClipTracks, APoseIsLinearBetweenKeysAndHiddenOutsideThem) {
     bool visible;
     double x, y, alpha;
   };
-  for (const Case& c : {Case{4, false, 0, 0, 0}, Case{5, true, 0, 100, 1.0}, Case{10, true, 50, 50, 0.5},
-                        Case{15, true, 100, 0, 0.0}, Case{20, true, 100, 25, 0.5}, Case{25, true, 100, 50, 1.0},
-                        Case{26, false, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{4, false, 0, 0, 0}, Case{5, true, 0, 100, 1.0}, Case{10, true, 50, 50, 0.5},
+        Case{15, true, 100, 0, 0.0}, Case{20, true, 100, 25, 0.5}, Case{25, true, 100, 50, 1.0},
+        Case{26, false, 0, 0, 0}}) {
     SCOPED_TRACE(c.frame);
     auto pose = trackPose(t, c.frame);
     ASSERT_EQ(pose.has_value(), c.visible);

@@ -28,7 +28,8 @@ void place(FrameLayout& f, Item item) {
 
 MiniStage::MiniStage() {
   useHeadlessDrivers();
-  dir = std::filesystem::temp_directory_path() / ("dd-mini-" + std::to_string(std::random_device{}()));
+  dir = std::filesystem::temp_directory_path() /
+        ("dd-mini-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir / "art");
   std::ofstream(dir / "art" / "dot.svg")
       << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"

@@ -11,7 +11,9 @@
 namespace dd::sdl::testing {
 namespace {
 
-bool isRed(SDL_Color c) { return c.r > 180 && c.g < 70 && c.b < 80; }
+bool isRed(SDL_Color c) {
+  return c.r > 180 && c.g < 70 && c.b < 80;
+}
 
 using SdlRender = SdlGame;
 
@@ -43,7 +45,8 @@ TEST(SdlRenderMini, AnIdleScreenIsNotDrawnAgainAndATextChangeIsRedrawnOnce) {
   m.pump();
   m.pump();
   EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1);
-  EXPECT_EQ(m.backend->renderer.texts().rendered(), texts + 1) << "only the changed text is made again";
+  EXPECT_EQ(m.backend->renderer.texts().rendered(), texts + 1)
+      << "only the changed text is made again";
   m.stage().setText("msgDisplay", "Stake at least 100.");
   m.pump();
   EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1) << "the same text again changes nothing";

@@ -12,12 +12,14 @@ ArtCache::~ArtCache() {
     if (t) SDL_DestroyTexture(t);
 }
 
-void ArtCache::drawFitted(SDL_Renderer* r, SDL_Texture* texture, const SDL_FRect& box, double alpha) {
+void ArtCache::drawFitted(SDL_Renderer* r, SDL_Texture* texture, const SDL_FRect& box,
+                          double alpha) {
   int tw = 0, th = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
   float fit = std::min(box.w / tw, box.h / th);
   SDL_FRect dst{box.x + (box.w - tw * fit) / 2, box.y + (box.h - th * fit) / 2, tw * fit, th * fit};
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+  SDL_SetTextureAlphaMod(texture,
+                         static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   SDL_RenderCopyF(r, texture, nullptr, &dst);
 }
 

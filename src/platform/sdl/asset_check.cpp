@@ -20,7 +20,8 @@ void checkArt(const Layout& layout, const std::filesystem::path& artDir) {
   std::vector<std::string> missing;
   for (const auto& art : artNames(layout)) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(artDir / (art + ".svg"), ec)) missing.push_back(art + ".svg");
+    if (!std::filesystem::is_regular_file(artDir / (art + ".svg"), ec))
+      missing.push_back(art + ".svg");
   }
   if (missing.empty()) return;
   std::string list;

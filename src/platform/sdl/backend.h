@@ -23,7 +23,9 @@ class Backend {
   // display or the font. `assetsDir` holds stage.json and art/.
   Backend(const Layout& layout, const std::filesystem::path& assetsDir);
 
-  Services services() { return Services{stage, scheduler, clock, sound, browser, ads, log, random}; }
+  Services services() {
+    return Services{stage, scheduler, clock, sound, browser, ads, log, random};
+  }
   // Shows the game until the window is closed.
   void run() { loop.run(); }
 

@@ -12,7 +12,8 @@ namespace dd::sdl {
 std::optional<Pose> trackPose(const ClipTrack& track, int frame) {
   const auto& keys = track.keys;
   if (keys.empty() || frame < keys.front().frame || frame > keys.back().frame) return std::nullopt;
-  auto next = std::find_if(keys.begin(), keys.end(), [frame](const ClipKey& k) { return k.frame >= frame; });
+  auto next = std::find_if(keys.begin(), keys.end(),
+                           [frame](const ClipKey& k) { return k.frame >= frame; });
   if (next->frame == frame || next == keys.begin()) return Pose{next->x, next->y, next->alpha};
   const ClipKey& a = *(next - 1);
   const ClipKey& b = *next;
@@ -29,10 +30,12 @@ void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale) 
     for (const auto& track : cls->second.tracks) {
       auto pose = trackPose(track, clip->currentFrame());
       if (!pose) continue;
-      SDL_Texture* t = art.get(track.art, static_cast<float>(track.w), static_cast<float>(track.h), scale);
+      SDL_Texture* t =
+          art.get(track.art, static_cast<float>(track.w), static_cast<float>(track.h), scale);
       if (!t) continue;
-      SDL_FRect box{static_cast<float>(clip->x() + pose->x), static_cast<float>(clip->y() + pose->y),
-                    static_cast<float>(track.w), static_cast<float>(track.h)};
+      SDL_FRect box{static_cast<float>(clip->x() + pose->x),
+                    static_cast<float>(clip->y() + pose->y), static_cast<float>(track.w),
+                    static_cast<float>(track.h)};
       ArtCache::drawFitted(r, t, box, pose->alpha);
     }
   }

@@ -7,7 +7,8 @@
 namespace dd::sdl {
 
 void SystemBrowser::open(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) log_.line(std::string("browser: could not open a page: ") + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    log_.line(std::string("browser: could not open a page: ") + SDL_GetError());
 }
 
 void DesktopAds::showAd() {

@@ -43,7 +43,8 @@ bool EventLoop::turn(int timeoutMs) {
 void EventLoop::tapAt(float x, float y) {
   auto button = stage_.hitButton(x, y);
   if (!button) return;
-  pending_.push_back([this, name = *button, serial = stage_.entrySerial()] { stage_.pressAimed(name, serial); });
+  pending_.push_back(
+      [this, name = *button, serial = stage_.entrySerial()] { stage_.pressAimed(name, serial); });
 }
 
 void EventLoop::take(const SDL_Event& e) {
@@ -52,23 +53,27 @@ void EventLoop::take(const SDL_Event& e) {
       quit_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         exposed_ = true;
       return;
     case SDL_MOUSEBUTTONDOWN:
       // A finger also arrives as a mouse press from the touch device: count it once, as a finger.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));  // already stage pixels
+      tapAt(static_cast<float>(e.button.x),
+            static_cast<float>(e.button.y));  // already stage pixels
       return;
     case SDL_FINGERDOWN: {
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // a mouse press SDL also reports as a finger
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+        return;  // a mouse press SDL also reports as a finger
       SDL_FPoint p = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
       tapAt(p.x, p.y);
       return;
     }
     default:
       if (e.type == sound_.endEventType() && e.type != 0)
-        for (auto& onEnd : sound_.ended(e)) pending_.push_back([this, fn = std::move(onEnd)] { stage_.deliver(fn); });
+        for (auto& onEnd : sound_.ended(e))
+          pending_.push_back([this, fn = std::move(onEnd)] { stage_.deliver(fn); });
       return;
   }
 }

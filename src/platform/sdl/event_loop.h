@@ -22,7 +22,8 @@ int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now);
 
 class EventLoop {
  public:
-  EventLoop(Stage& stage, const Clock& clock, Window& window, StageRenderer& renderer, MixerSound& sound)
+  EventLoop(Stage& stage, const Clock& clock, Window& window, StageRenderer& renderer,
+            MixerSound& sound)
       : stage_(stage), clock_(clock), window_(window), renderer_(renderer), sound_(sound) {}
 
   // Runs until the window is closed.

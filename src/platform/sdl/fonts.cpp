@@ -43,7 +43,8 @@ Fonts::Fonts() {
   if (files_[0].empty())
     throw StartupError("The font DejaVu Sans is missing (install fonts-dejavu-core).");
   if (files_[1].empty()) files_[1] = files_[0];
-  if (TTF_Init() != 0) throw StartupError(std::string("The font renderer could not start: ") + TTF_GetError());
+  if (TTF_Init() != 0)
+    throw StartupError(std::string("The font renderer could not start: ") + TTF_GetError());
   // Open one size now, so a broken font file stops the game at start, not mid-screen.
   TTF_Font* probe = TTF_OpenFont(files_[0].c_str(), 16);
   if (!probe) {

@@ -42,7 +42,8 @@ MixerSound::MixerSound(int channels, bool librarySounds) {
   gEndEvent = endEvent_;
   Mix_ChannelFinished(onChannelFinished);
   if (librarySounds)
-    for (const auto& s : kLibrarySounds) addSound(std::string(s.name), synthesise(s.name, kSampleRate));
+    for (const auto& s : kLibrarySounds)
+      addSound(std::string(s.name), synthesise(s.name, kSampleRate));
 }
 
 MixerSound::~MixerSound() {

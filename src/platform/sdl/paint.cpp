@@ -46,10 +46,10 @@ void fillRoundedRect(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Co
   for (int corner = 0; corner < 4; ++corner)
     for (int i = 0; i <= kSteps; ++i) {
       float a = (corner + static_cast<float>(i) / kSteps) * pi / 2;
-      outline.push_back({{centres[corner].x + radius * std::cos(a),
-                          centres[corner].y - radius * std::sin(a)},
-                         color,
-                         {0, 0}});
+      outline.push_back(
+          {{centres[corner].x + radius * std::cos(a), centres[corner].y - radius * std::sin(a)},
+           color,
+           {0, 0}});
     }
   SDL_Vertex centre{{box.x + box.w / 2, box.y + box.h / 2}, color, {0, 0}};
   std::vector<SDL_Vertex> tris;

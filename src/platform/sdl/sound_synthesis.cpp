@@ -97,7 +97,8 @@ std::vector<float> goalCheer(std::size_t n, int rate) {
     double t = static_cast<double>(i) / rate;
     double rise = std::min(1.0, t / 1.4);
     double w = noise.next();
-    double roar = body.run(w, 350 + 650 * rise, 0.8, rate) + 0.7 * shout.run(w, 1400 + 900 * rise, 1.5, rate);
+    double roar =
+        body.run(w, 350 + 650 * rise, 0.8, rate) + 0.7 * shout.run(w, 1400 + 900 * rise, 1.5, rate);
     double loud = (0.15 + 0.85 * rise * rise) * edges(t, length, 0.05, 0.9);
     out[i] = static_cast<float>(roar * loud);
   }
@@ -125,7 +126,8 @@ std::vector<float> nearMissGroan(std::size_t n, int rate) {
       voices += std::tanh(2.5 * std::sin(phase[k]));
     }
     double source = voices / 6 + 0.35 * noise.next();
-    double ooh = formant1.run(source, 320 - 40 * fall, 4, rate) + 0.4 * formant2.run(source, 800, 5, rate);
+    double ooh =
+        formant1.run(source, 320 - 40 * fall, 4, rate) + 0.4 * formant2.run(source, 800, 5, rate);
     double loud = std::min(1.0, t / 0.35) * (1.0 - 0.85 * fall) * edges(t, length, 0, 0.25);
     out[i] = static_cast<float>(ooh * loud);
   }

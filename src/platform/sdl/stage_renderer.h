@@ -13,8 +13,12 @@ namespace dd::sdl {
 
 class StageRenderer {
  public:
-  StageRenderer(Window& window, Fonts& fonts, const Stage& stage, const std::filesystem::path& artDir)
-      : window_(window), stage_(stage), texts_(window.renderer(), fonts), art_(window.renderer(), artDir) {}
+  StageRenderer(Window& window, Fonts& fonts, const Stage& stage,
+                const std::filesystem::path& artDir)
+      : window_(window),
+        stage_(stage),
+        texts_(window.renderer(), fonts),
+        art_(window.renderer(), artDir) {}
 
   // Whether anything shown differs from the last drawn picture.
   bool changed() const { return sceneKey() != drawnKey_; }
@@ -30,8 +34,8 @@ class StageRenderer {
   void drawBackground();
   void drawTitle(float scale);
   void drawItem(const Item& item, std::size_t index, float scale);
-  void drawText(const std::string& key, const std::string& text, const Item& item, const SDL_FRect& box,
-                TextStyle style, float alpha, float scale, bool clip);
+  void drawText(const std::string& key, const std::string& text, const Item& item,
+                const SDL_FRect& box, TextStyle style, float alpha, float scale, bool clip);
 
   Window& window_;
   const Stage& stage_;
