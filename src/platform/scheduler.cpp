@@ -53,11 +53,6 @@ bool Scheduler::running(TimerId id) const {
   return it != timers_.end() && it->second.slot.has_value();
 }
 
-std::uint32_t Scheduler::ticksDone(TimerId id) const {
-  auto it = timers_.find(id);
-  return it == timers_.end() ? 0 : it->second.done;
-}
-
 std::optional<std::uint64_t> Scheduler::nextDue() const {
   if (queue_.empty()) return std::nullopt;
   return std::get<0>(*queue_.begin());

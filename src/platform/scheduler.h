@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "platform/clock.h"
@@ -19,7 +20,7 @@ class Scheduler {
   explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
   // A timer is created stopped. repeats == 0 runs until stopped; repeats == n
-  // fires n times and then stops by itself. The handler gets the tick count.
+  // fires n times and then stops by itself, then runs `onComplete`.
   TimerId create(std::uint32_t periodMs, std::uint32_t repeats, std::function<void()> onTick,
                  std::function<void()> onComplete = {});
   void start(TimerId id);
@@ -27,7 +28,6 @@ class Scheduler {
   // Stops and forgets the timer; its id is never reused.
   void destroy(TimerId id);
   bool running(TimerId id) const;
-  std::uint32_t ticksDone(TimerId id) const;
 
   // Due time of the earliest running timer.
   std::optional<std::uint64_t> nextDue() const;

@@ -126,12 +126,17 @@ const std::string& Stage::text(std::string_view name) const {
   return i ? i->text : kNoText;
 }
 
-Point Stage::placedPosition(std::string_view name) const {
+const Item* Stage::placement(std::string_view name) const {
   std::string key(name);
-  if (const Item* item = screen().find(key)) return {item->x, item->y};
+  if (const Item* item = screen().find(key)) return item;
   for (const auto& f : layout_.frames)
-    if (const Item* item = f.find(key)) return {item->x, item->y};
-  return {};
+    if (const Item* item = f.find(key)) return item;
+  return nullptr;
+}
+
+Point Stage::placedPosition(std::string_view name) const {
+  const Item* item = placement(name);
+  return item ? Point{item->x, item->y} : Point{};
 }
 
 void Stage::setPosition(std::string_view name, double x, double y) {
@@ -222,10 +227,6 @@ void Stage::unsubscribe(SubscriptionId id) {
   updateTicker();
 }
 
-bool Stage::subscribed(SubscriptionId id) const {
-  return subs_.count(id) != 0;
-}
-
 std::shared_ptr<Clip> Stage::addClip(std::string_view className, double x, double y) {
   if (!layout_.clips.count(std::string(className)))
     programmingError("clip class " + std::string(className) + " is not in the library");
@@ -242,11 +243,7 @@ std::size_t Stage::clipsOnStage() const {
 
 bool Stage::hitTest(std::string_view a, std::string_view b) const {
   auto box = [this](std::string_view name) -> std::optional<std::array<double, 4>> {
-    std::string key(name);
-    const Item* item = screen().find(key);
-    if (!item)
-      for (const auto& f : layout_.frames)
-        if ((item = f.find(key))) break;
+    const Item* item = placement(name);
     if (!item) return std::nullopt;
     Point p = position(name);
     return std::array<double, 4>{p.x, p.y, p.x + item->w, p.y + item->h};

@@ -106,7 +106,6 @@ class Stage {
   // `target` is "" for the main timeline, else a picture's name.
   SubscriptionId subscribeFrame(std::string_view target, std::function<void()> fn);
   void unsubscribe(SubscriptionId id);
-  bool subscribed(SubscriptionId id) const;
   std::size_t liveSubscriptions() const { return subs_.size(); }
   std::shared_ptr<Clip> addClip(std::string_view className, double x, double y);
   std::size_t clipsOnStage() const;
@@ -122,7 +121,6 @@ class Stage {
   // Runs every timer and frame tick due up to and including `now`.
   void runDue(std::uint64_t now);
   std::optional<std::uint64_t> nextWake() const { return scheduler_.nextDue(); }
-  Scheduler& scheduler() { return scheduler_; }
 
  private:
   struct Instance {
@@ -137,6 +135,8 @@ class Stage {
 
   Instance& instance(std::string_view name);
   const Instance* findInstance(std::string_view name) const;
+  // The item that places the instance on the current screen, else its first placement.
+  const Item* placement(std::string_view name) const;
   void noteWrite(std::string_view name);
   void settle();
   void frameTick();

@@ -56,12 +56,6 @@ bool RecordingSound::isPlaying(Channel c) const {
   return it != voices_.end() && it->second.playing;
 }
 
-std::size_t RecordingSound::channelsPlaying() const {
-  std::size_t n = 0;
-  for (const auto& [c, v] : voices_) n += v.playing ? 1 : 0;
-  return n;
-}
-
 Backend::Backend(const Layout& layout, std::uint64_t clockStart)
     : clock(clockStart),
       scheduler(clock),

@@ -77,7 +77,6 @@ class RecordingSound : public Sound {
   void refuseChannels(bool refuse) { refuse_ = refuse; }
   double volume(Channel c) const;
   bool isPlaying(Channel c) const;
-  std::size_t channelsPlaying() const;
   std::size_t stopAllCalls() const { return stopAllCalls_; }
 
  private:
