@@ -133,5 +133,17 @@ TEST(MixerWithoutDevice, RunsSilentAndGivesNoChannel) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// On a machine without a sound card ALSA itself would print a screenful while
+// the mixer looks for a device; the game's one "runs silent" line is enough.
+TEST(MixerWithoutDevice, AlsaLooksForACardWithoutWritingToTheTerminal) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "nosuchcard", 1);
+  ::testing::internal::CaptureStderr();
+  { MixerSound sound(2, false); }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  unsetenv("AUDIODEV");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 }  // namespace
 }  // namespace dd::sdl

@@ -122,5 +122,21 @@ TEST(DesktopAds, NotesRequestsAndCountsABurstOfShowsAsOne) {
   EXPECT_EQ(ads.shows(), 2u);
 }
 
+// A match writes dozens of trace lines; a player's terminal must stay clean.
+TEST(DesktopLog, TraceLinesReachTheTerminalOnlyWhenAskedFor) {
+  for (bool shown : {false, true}) {
+    StderrLog log(shown);
+    ::testing::internal::CaptureStderr();
+    log.line("Jeg er inta 4000");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), shown ? "Jeg er inta 4000\n" : "");
+  }
+  ::setenv("DUGOUT_TRACE", "", 1);
+  EXPECT_FALSE(StderrLog::askedFor());
+  ::setenv("DUGOUT_TRACE", "1", 1);
+  EXPECT_TRUE(StderrLog::askedFor());
+  ::unsetenv("DUGOUT_TRACE");
+  EXPECT_FALSE(StderrLog::askedFor());
+}
+
 }  // namespace
 }  // namespace dd::sdl

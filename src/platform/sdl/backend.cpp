@@ -20,16 +20,16 @@ bool checked(const Layout& layout, const std::filesystem::path& assetsDir) {
 
 Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
     : artChecked_(checked(layout, assetsDir)),
+      log(StderrLog::askedFor()),
       scheduler(clock),
       stage(layout, scheduler, clock),
       window(layout.width, layout.height, "Dugout Dollars"),
       renderer(window, fonts, stage, assetsDir / "art"),
-      browser(log),
       ads(clock),
       random(freshSeed()),
       loop(stage, clock, window, renderer, sound) {
   (void)artChecked_;
-  if (sound.silent()) log.line("No sound device answered: the game runs silent.");
+  if (sound.silent()) notice("No sound device answered: the game runs silent.");
 }
 
 }  // namespace dd::sdl

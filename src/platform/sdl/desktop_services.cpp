@@ -3,12 +3,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace dd::sdl {
 
 void SystemBrowser::open(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0)
-    log_.line(std::string("browser: could not open a page: ") + SDL_GetError());
+    notice(std::string("The web page could not be opened: ") + SDL_GetError());
 }
 
 void DesktopAds::showAd() {
@@ -18,7 +19,16 @@ void DesktopAds::showAd() {
   lastShow_ = now;
 }
 
+bool StderrLog::askedFor() {
+  const char* asked = std::getenv("DUGOUT_TRACE");
+  return asked && *asked;
+}
+
 void StderrLog::line(std::string_view text) {
+  if (shown_) notice(text);
+}
+
+void notice(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 

@@ -13,11 +13,7 @@ namespace dd::sdl {
 // Opens addresses with the system's own handler (no shell in between).
 class SystemBrowser : public Browser {
  public:
-  explicit SystemBrowser(DebugLog& log) : log_(log) {}
   void open(const std::string& url) override;
-
- private:
-  DebugLog& log_;
 };
 
 // The desktop has no advertising network: requests are noted and show nothing.
@@ -43,10 +39,19 @@ class DesktopAds : public AdService {
   std::uint64_t lastShow_ = 0;
 };
 
-// Trace lines on standard error.
+// The game's trace lines are for its developers, never the player: they reach
+// standard error only when the DUGOUT_TRACE environment variable is set.
 class StderrLog : public DebugLog {
  public:
+  explicit StderrLog(bool shown) : shown_(shown) {}
+  static bool askedFor();  // DUGOUT_TRACE set and not empty
   void line(std::string_view text) override;
+
+ private:
+  bool shown_;
 };
+
+// One line the player should read on the terminal, such as a silent start.
+void notice(std::string_view text);
 
 }  // namespace dd::sdl

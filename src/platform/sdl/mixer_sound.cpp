@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/sdl/quiet_alsa.h"
 #include "platform/sdl/sound_synthesis.h"
 #include "platform/sound_library.h"
 
@@ -30,6 +31,7 @@ int mixerVolume(double volume) {
 MixerSound::MixerSound(int channels, bool librarySounds) {
   endEvent_ = SDL_RegisterEvents(1);
   if (endEvent_ == static_cast<Uint32>(-1)) return;
+  quietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return;
   // A fixed format: SDL converts for the device, so the synthesised samples fit as they are.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
