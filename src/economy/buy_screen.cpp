@@ -29,16 +29,16 @@ void buyplayersSetup(Game& g, int /*frame*/) {
   wireNavigationBar(g);
   releaseOneEmptySlot(g.s);
   const bool fresh = g.s.buylistUpdate == 0;
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
     if (fresh) drawTransferOffer(g, k);
     showOfferFields(g, k);
   }
   g.show("gameMoneyDisplay", g.s.gameMoney);
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
     const std::string n = std::to_string(k);
     g.wire("buyplayer" + n + "_btn", "buyplayerFunk" + n, [&g, k] { buyplayerFunk(g, k); });
   }
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
     if (fresh)
       buyPricefunc(g, k);
     else

@@ -10,7 +10,7 @@
 namespace dd {
 
 void displaysellplayerSiden(Game& g) {
-  for (int i = 1; i <= 16; ++i) {
+  for (int i = 1; i <= g.s.spiller.last(); ++i) {
     const SquadSlot& slot = g.s.spiller[i];
     const std::string n = std::to_string(i);
     g.show("p" + n + "Display", slot.p);
@@ -32,7 +32,7 @@ void sellplayersSetup(Game& g, int /*frame*/) {
       "Notice, that default players price value is 0. The price value of players you bought and "
       "now want to sell will change after each single match you play.");
   wireNavigationBar(g);
-  for (int i = 1; i <= 16; ++i) {
+  for (int i = 1; i <= g.s.spiller.last(); ++i) {
     const std::string& name = g.s.spiller[i].spiller;
     if (name.empty()) {
       g.s.sale[i].sellplayerprice = 0;

@@ -12,7 +12,7 @@ namespace dd {
 namespace {
 
 void trainingCampDisplayFunk(Game& g) {
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
     const TrainingCampOffer& camp = g.s.trainCamp[k];
     const std::string stem = "trainCamp" + std::to_string(k);
     g.show(stem + "DefDisplay", camp.Def);
@@ -35,7 +35,7 @@ void buyTrainCampfunc(Game& g, int k) {
 
 // The four camps in turn, each as Def, Price, Mid, Att.
 void drawTrainingCamps(Game& g) {
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
     CampDraw& d = g.s.economyScratch.camp[k];
     TrainingCampOffer& camp = g.s.trainCamp[k];
     d.randomTrainCampDef = drawWhole(g, 100);
@@ -91,7 +91,7 @@ void trainingcampSetup(Game& g, int /*frame*/) {
   } else {
     trainingCampDisplayFunk(g);
   }
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
     const std::string n = std::to_string(k);
     g.wire("trainingCamp" + n + "_btn", "trainingCamp" + n + "BuyFunk",
            [&g, k] { trainingCampBuyFunk(g, k); });

@@ -57,7 +57,7 @@ void buyPricefunc(Game& g, int k) {
 void stadionRankingFunction(Game& g) {
   const Whole rating = g.s.stadion.stadionRating;
   const bool fresh = g.s.buylistUpdate == 0;
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
     if (fresh && rating >= 1 && rating <= 5) {
       TransferOffer& offer = g.s.buyplayer[k];
       offer.buyplayerTo = 0;

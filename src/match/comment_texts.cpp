@@ -9,8 +9,7 @@ namespace {
 // A $$$ match won.
 constexpr std::array<std::string_view, 40> kBetWon{{
     "{club} earn their manager {prize} dollars with a {score} win over {opponent}, writes the "
-    "Evening "
-    "Courier.",
+    "Evening Courier.",
     "The away end falls silent as {opponent} go under, and the {club} fans dance on the seats.",
     "We made {opponent} look like a Sunday league side today, says a grinning fan.",
     "That was the best football I`ve seen all season, says a fan in the north stand.",

@@ -11,8 +11,12 @@ namespace dd {
 namespace {
 constexpr std::string_view kBill = "dollarBill_mc";
 constexpr std::string_view kFire = "fire_mc";
-constexpr std::array<std::string_view, 5> kBillPictures{"fire_mc", "dollarBill_mc", "managerWin_mc",
-                                                        "managerDraw_mc", "managerLost_mc"};
+constexpr std::string_view kWinFigure = "managerWin_mc";
+constexpr std::string_view kDrawFigure = "managerDraw_mc";
+constexpr std::string_view kLostFigure = "managerLost_mc";
+constexpr std::array<std::string_view, 3> kFigures{kWinFigure, kDrawFigure, kLostFigure};
+constexpr std::array<std::string_view, 5> kBillPictures{kFire, kBill, kWinFigure, kDrawFigure,
+                                                        kLostFigure};
 
 // One row per outcome: which way the bill moves and which figure shows where.
 struct Outcome {
@@ -20,12 +24,10 @@ struct Outcome {
   std::string_view figure;
   double figureX;
 };
-constexpr Outcome kWin{-1, "managerWin_mc", 190};
-constexpr Outcome kLoss{+1, "managerLost_mc", 194};
-constexpr Outcome kDraw{0, "managerDraw_mc", 196};
+constexpr Outcome kWin{-1, kWinFigure, 190};
+constexpr Outcome kLoss{+1, kLostFigure, 194};
+constexpr Outcome kDraw{0, kDrawFigure, 196};
 constexpr double kFigureY = 341;
-constexpr std::array<std::string_view, 3> kFigures{"managerWin_mc", "managerDraw_mc",
-                                                   "managerLost_mc"};
 
 void unsubscribe(Game& g, std::optional<Stage::SubscriptionId>& id) {
   if (id) g.svc.stage.unsubscribe(*id);

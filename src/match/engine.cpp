@@ -67,26 +67,30 @@ Whole drawOnScale(Game& g) {
   return drawBelow(g, kChanceScale) + 1;
 }
 
+bool inRange(Whole r, Whole first, Whole last) {
+  return r >= first && r <= last;
+}
+
 // The club's chance: its attack against the opponent's defense.
 void spillerA(Game& g) {
   auto& m = g.s.match;
   Whole r = drawOnScale(g);
-  g.gotoLabel(r >= m.ranges.playerAA1 && r <= m.ranges.playerAA2 ? "Ascorer" : "Amisses");
+  g.gotoLabel(inRange(r, m.ranges.playerAA1, m.ranges.playerAA2) ? "Ascorer" : "Amisses");
 }
 
 // The opponent's chance: the club's range is its defense holding.
 void spillerB(Game& g) {
   auto& m = g.s.match;
   Whole r = drawOnScale(g);
-  g.gotoLabel(r >= m.ranges.playerAF1 && r <= m.ranges.playerAF2 ? "Bmisses" : "Bscorer");
+  g.gotoLabel(inRange(r, m.ranges.playerAF1, m.ranges.playerAF2) ? "Bmisses" : "Bscorer");
 }
 
 void tilhvem(Game& g) {
   auto& m = g.s.match;
   Whole r = drawOnScale(g);
-  if (r >= m.ranges.playerAM1 && r <= m.ranges.playerAM2)
+  if (inRange(r, m.ranges.playerAM1, m.ranges.playerAM2))
     g.gotoLabel("spillerA");
-  else if (r >= m.ranges.playerBM1 && r <= m.ranges.playerBM2)
+  else if (inRange(r, m.ranges.playerBM1, m.ranges.playerBM2))
     g.gotoLabel("spillerB");
 }
 

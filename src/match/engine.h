@@ -1,4 +1,4 @@
-// The match engine's pieces that tests and the result screen reach.
+// The match engine's tables and steps that the tests reach.
 #pragma once
 
 #include <array>

@@ -52,7 +52,7 @@ Whole oddsForTeamTotal(Whole teamTotal) {
 void displayDollarsiden(Game& g) {
   g.show("betMoneyDisplay", g.s.bet.betMoney);
   g.show("gameMoneyDisplay", g.s.gameMoney);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= g.s.betOffer.last(); ++k) {
     const auto& offer = g.s.betOffer[k];
     g.show(field("PlayDollar", k, "TXTDisplay"), offer.PlayDollarTXT);
     g.show(field("defenseTotalClub", k, "TXTDisplay"), offer.defenseTotalClubTXT);
@@ -73,11 +73,11 @@ void playdollarSetup(Game& g, int /*frame*/) {
   g.show("gameMoneyDisplay", g.s.gameMoney);
   if (g.s.PlayDollarUpdate == 0) {
     g.s.PlayDollarUpdate = 1;
-    for (int k = 1; k <= 5; ++k) drawOffer(g, k);
+    for (int k = 1; k <= g.s.betOffer.last(); ++k) drawOffer(g, k);
   } else {
     displayDollarsiden(g);
   }
-  for (int k = 1; k <= 5; ++k)
+  for (int k = 1; k <= g.s.betOffer.last(); ++k)
     g.wire(field("playDollarTxt", k, "_btn"), field("playDollar", k, "Team"),
            [&g, k] { playDollarTeam(g, k); });
   g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });

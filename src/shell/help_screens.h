@@ -5,8 +5,6 @@
 #include <array>
 #include <string_view>
 
-#include "shell/screen_table.h"
-
 namespace dd {
 class Game;
 

@@ -1,9 +1,9 @@
 #include "shell/home_screen.h"
 
 #include "shell/game.h"
-#include "shell/help_screens.h"
 #include "shell/home_pictures.h"
 #include "shell/navigation.h"
+#include "shell/screen_table.h"
 #include "shell/setups.h"
 #include "shell/web_links.h"
 

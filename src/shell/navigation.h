@@ -42,6 +42,7 @@ void wireNavigationBar(Game& g);
 // What a bar button does: guard, cup lock on "$$$", leaving step, go-to.
 void navigate(Game& g, const BarScreen& screen, std::string_view stem);
 
+// Why "$$$" refuses during a cup run: it names the next cup opponent and round.
 std::string cupLockMessage(const Game& g);
 
 }  // namespace dd

@@ -22,6 +22,13 @@ Whole lineTotal(const GameState& s, int first, int last, std::string_view letter
   }
   return wrong ? sum - kLinePenalty : sum;
 }
+
+// An unknown formation matches none of the nine and leaves the totals as they were.
+void recompute(Game& g, std::string_view formation) {
+  const Formation* f = findFormation(formation);
+  if (!f) return;
+  g.s.totals = computeLineTotals(g.s, *f);
+}
 }  // namespace
 
 LineTotals computeLineTotals(const GameState& s, const Formation& f) {
@@ -38,24 +45,11 @@ LineTotals computeLineTotals(const GameState& s, const Formation& f) {
   return t;
 }
 
-namespace {
-void recompute(Game& g, std::string_view formation) {
-  const Formation* f = findFormation(formation);
-  if (!f) return;
-  g.s.totals = computeLineTotals(g.s, *f);
-}
-
-// An unknown tactic matches none of the nine and leaves the totals as they were.
-void recomputeCurrent(Game& g) {
-  if (findFormation(g.s.tactic)) recompute(g, g.s.tactic);
-}
-}  // namespace
-
 void Game::updateTac() {
-  recomputeCurrent(*this);
+  recompute(*this, s.tactic);
 }
 void Game::alletaktikker() {
-  recomputeCurrent(*this);
+  recompute(*this, s.tactic);
 }
 void Game::funk442() {
   recompute(*this, "4-4-2");

@@ -53,6 +53,7 @@ void setStartValues(GameState& s) {
   for (auto& scratch : s.tem) scratch = SquadSlot{};
 
   s.tactic = "4-4-2";
+  // The starting squad's line totals in 4-4-2; the opponent starts level with them.
   s.totals.defenseTotal = 863;
   s.totals.midfieldTotal = 714;
   s.totals.attackTotal = 325;
