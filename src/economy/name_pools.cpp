@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "economy/draws.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 
 namespace dd {

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "economy/draws.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 
 namespace dd {

@@ -2,8 +2,8 @@
 // the club may buy for a bonus to its three lines until the next match ends.
 #include <string>
 
-#include "economy/draws.h"
 #include "economy/setups.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "economy/draws.h"
 #include "economy/name_pools.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 
 namespace dd {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "match/comment_texts.h"
-#include "match/draws.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 
 namespace dd {

@@ -1,12 +1,10 @@
 // Frame 155, "playcup": every visit starts or continues the cup run.
 #include "match/cup_screen.h"
 
-#include <algorithm>
-
 #include "match/club_lists.h"
 #include "match/cup_rounds.h"
-#include "match/draws.h"
 #include "match/setups.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
 #include "shell/screen_table.h"
@@ -15,14 +13,13 @@ namespace dd {
 
 void PlayCupFunk(Game& g, int n) {
   const ClubList& list = clubList(n);
-  const Whole entries = static_cast<Whole>(list.size());
-  const Whole r = std::min(drawBelow(g, entries) + 1, entries);
+  const Whole pick = drawWhole(g, static_cast<Whole>(list.size()));
   Opponent& opp = g.s.opponent;
-  opp.clubNameopp = std::string(list[static_cast<std::size_t>(r - 1)]);
+  opp.clubNameopp = std::string(list[static_cast<std::size_t>(pick)]);
   // The same strength range in every round: the draw, not the round, makes a hard opponent.
-  opp.defenseTotalopp = drawBelow(g, 1800) + 100;
-  opp.midfieldTotalopp = drawBelow(g, 1800) + 100;
-  opp.attackTotalopp = drawBelow(g, 1800) + 100;
+  opp.defenseTotalopp = drawWhole(g, 1800, 100);
+  opp.midfieldTotalopp = drawWhole(g, 1800, 100);
+  opp.attackTotalopp = drawWhole(g, 1800, 100);
   opp.teamTotalopp = opp.defenseTotalopp + opp.midfieldTotalopp + opp.attackTotalopp;
   displayCupSiden(g);
 }

@@ -6,9 +6,9 @@
 
 #include "match/chance_table.h"
 #include "match/clips.h"
-#include "match/draws.h"
 #include "match/setups.h"
 #include "match/sound_fade.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/screen_table.h"
 
@@ -64,7 +64,7 @@ void storeRange(const ChanceRange& r, Whole& first, Whole& last) {
 }
 
 Whole drawOnScale(Game& g) {
-  return drawBelow(g, kChanceScale) + 1;
+  return drawWhole(g, kChanceScale, 1);
 }
 
 bool inRange(Whole r, Whole first, Whole last) {
@@ -130,7 +130,7 @@ const OutcomeStep& outcomeStepOf(OutcomeKind kind) {
 
 const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step) {
   for (std::size_t i = 0; i < step.movieArray.size(); ++i) {
-    std::string_view pick = step.movieArray[static_cast<std::size_t>(drawBelow(g, 3))];
+    std::string_view pick = step.movieArray[static_cast<std::size_t>(drawWhole(g, 3))];
     if (pick == step.movieArray[i]) return *findClipClass(pick);
   }
   return *findClipClass(step.movieArray[static_cast<std::size_t>(step.fallback)]);
@@ -185,7 +185,7 @@ void kickOffSetup(Game& g, int /*frame*/) {
 void chanceSetup(Game& g, int /*frame*/) {
   auto& m = g.s.match;
   g.stop();
-  m.randomInterval = 1000 * (drawBelow(g, 5) + 1);
+  m.randomInterval = 1000 * drawWhole(g, 5, 1);
   m.inta = m.randomInterval;
   // The one test that ends a match: the time as of the last frame tick.
   if (m.score > kMatchLengthMs) {
@@ -235,7 +235,7 @@ void outcomeSetup(Game& g, int frame) {
   switch (step->kind) {
     case OutcomeKind::Ascorer:
       updateScoreA(g);
-      m.dieAscorer = drawBelow(g, 116);
+      m.dieAscorer = drawWhole(g, 116);
       AscorerFunk(g);
       break;
     case OutcomeKind::Bscorer:
@@ -243,7 +243,7 @@ void outcomeSetup(Game& g, int frame) {
       comment(g, g.s.opponent.clubNameopp + " Scores.");
       break;
     case OutcomeKind::Amisses:
-      m.dieAmisses = drawBelow(g, 116);
+      m.dieAmisses = drawWhole(g, 116);
       AmissesFunk(g);
       break;
     case OutcomeKind::Bmisses:

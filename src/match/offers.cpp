@@ -4,8 +4,8 @@
 #include <array>
 
 #include "match/club_lists.h"
-#include "match/draws.h"
 #include "match/setups.h"
+#include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
 
@@ -31,10 +31,10 @@ std::string field(std::string_view stem, int k, std::string_view rest) {
 void drawOffer(Game& g, int k) {
   auto& offer = g.s.betOffer[k];
   Whole spread = kStrengthSpread[static_cast<std::size_t>(k - 1)];
-  offer.PlayDollarTXT = std::string(clubList(k)[static_cast<std::size_t>(drawBelow(g, 20))]);
-  offer.defenseTotalClubTXT = drawBelow(g, spread) + 100;
-  offer.midfieldTotalClubTXT = drawBelow(g, spread) + 100;
-  offer.attackTotalClubTXT = drawBelow(g, spread) + 100;
+  offer.PlayDollarTXT = std::string(clubList(k)[static_cast<std::size_t>(drawWhole(g, 20))]);
+  offer.defenseTotalClubTXT = drawWhole(g, spread, 100);
+  offer.midfieldTotalClubTXT = drawWhole(g, spread, 100);
+  offer.attackTotalClubTXT = drawWhole(g, spread, 100);
   offer.teamTotalClubTXT =
       offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
   offer.oddsTXT = oddsForTeamTotal(offer.teamTotalClubTXT);

@@ -1,4 +1,4 @@
-// The match side's random numbers, each one uniform draw of the game's Random.
+// The game's whole-number draws, each made from one uniform draw of the game's Random.
 #pragma once
 
 #include <algorithm>
@@ -8,9 +8,10 @@
 
 namespace dd {
 
-// A whole number from 0 to n - 1: floor(u x n).
-inline Whole drawBelow(Game& g, Whole n) {
-  return static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n)));
+// A whole number from `lowest` to `lowest + n - 1`: floor(u x n) plus the lowest value.
+inline Whole drawWhole(Game& g, Whole n, Whole lowest = 0) {
+  auto index = static_cast<Whole>(std::floor(g.draw() * static_cast<double>(n)));
+  return lowest + std::clamp<Whole>(index, 0, n - 1);
 }
 
 // A die of n faces, 1 to n. ceil(u x n) alone shows 0 when u is exactly 0, a face no
