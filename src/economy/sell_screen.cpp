@@ -5,23 +5,15 @@
 #include "economy/setups.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
+#include "squad/squad_rows.h"
 #include "state/starting_squad.h"
 
 namespace dd {
 
 void displaysellplayerSiden(Game& g) {
   for (int i = 1; i <= g.s.spiller.last(); ++i) {
-    const SquadSlot& slot = g.s.spiller[i];
-    const std::string n = std::to_string(i);
-    g.show("p" + n + "Display", slot.p);
-    g.show("spiller" + n + "Display", slot.spiller);
-    g.show("f" + n + "Display", slot.f);
-    g.show("t" + n + "Display", slot.t);
-    g.show("s" + n + "Display", slot.s);
-    g.show("o" + n + "Display", slot.o);
-    g.show("m" + n + "Display", slot.m);
-    g.show("to" + n + "Display", slot.to);
-    g.show("sellplayerprice" + n + "Display", g.s.sale[i].sellplayerprice);
+    showSquadRow(g, i);
+    g.show("sellplayerprice" + std::to_string(i) + "Display", g.s.sale[i].sellplayerprice);
   }
 }
 

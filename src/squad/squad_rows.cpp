@@ -1,0 +1,57 @@
+#include "squad/squad_rows.h"
+
+#include <array>
+#include <string>
+
+#include "shell/game.h"
+#include "squad/line_up.h"
+
+namespace dd {
+
+namespace {
+// The eight fields of one row, named prefix + column + suffix.
+struct RowFields {
+  std::string p, name;
+  std::array<std::string, 6> numbers;  // f, t, s, o, m, to
+};
+
+RowFields rowFields(const std::string& prefix, const char* nameColumn, const std::string& suffix) {
+  RowFields r{prefix + "p" + suffix, prefix + nameColumn + suffix, {}};
+  const std::array<const char*, 6> columns{"f", "t", "s", "o", "m", "to"};
+  for (std::size_t c = 0; c < columns.size(); ++c) r.numbers[c] = prefix + columns[c] + suffix;
+  return r;
+}
+
+// Named once: the tables are redrawn after every press.
+const RowFields& squadRow(int i) {
+  static const auto rows = [] {
+    std::array<RowFields, kLastBenchSlot> r;
+    for (int k = 1; k <= kLastBenchSlot; ++k)
+      r[static_cast<std::size_t>(k - 1)] = rowFields("", "spiller", std::to_string(k) + "Display");
+    return r;
+  }();
+  return rows[static_cast<std::size_t>(i - 1)];
+}
+
+template <class Record>
+void showRow(Game& g, const RowFields& fields, const Record& r, const std::string& name) {
+  g.show(fields.p, r.p);
+  g.show(fields.name, name);
+  const std::array<Whole, 6> numbers{r.f, r.t, r.s, r.o, r.m, r.to};
+  for (std::size_t c = 0; c < numbers.size(); ++c) g.show(fields.numbers[c], numbers[c]);
+}
+}  // namespace
+
+void showSquadRow(Game& g, int i) {
+  const SquadSlot& slot = g.s.spiller[i];
+  showRow(g, squadRow(i), slot, slot.spiller);
+}
+
+void showHoldingAreaRows(Game& g) {
+  static const RowFields inField = rowFields("ind", "name", "Display");
+  static const RowFields outField = rowFields("ud", "name", "Display");
+  showRow(g, inField, g.s.ind, g.s.ind.name);
+  showRow(g, outField, g.s.ud, g.s.ud.name);
+}
+
+}  // namespace dd
