@@ -39,9 +39,7 @@ void buystadion(Game& g, int k) {
     g.say("Sell your stadion first");
   } else if (g.s.gameMoney >= forSale.stadionPrice) {
     // The own stadium's price stays 0: nothing reads it.
-    g.s.stadion.stadionName = forSale.stadionName;
-    g.s.stadion.stadionCapacity = forSale.stadionCapacity;
-    g.s.stadion.stadionRating = forSale.stadionRating;
+    takeStadium(g.s.stadion, forSale);
     g.s.gameMoney -= forSale.stadionPrice;
     g.show("gameMoneyDisplay", g.s.gameMoney);
     g.say("Congratulations, you just bought stadium " + forSale.stadionName + ".");

@@ -43,9 +43,7 @@ void stadionSellSetup(Game& g, int /*frame*/) {
   g.clearMessage();
   wireNavigationBar(g);
   Stadium& sell = g.s.stadionSell;
-  sell.stadionName = g.s.stadion.stadionName;
-  sell.stadionCapacity = g.s.stadion.stadionCapacity;
-  sell.stadionRating = g.s.stadion.stadionRating;
+  takeStadium(sell, g.s.stadion);
   const int owned = stadiumIndexOf(sell.stadionName);
   if (owned == 0) {
     sell.stadionName = std::string(kDefaultStadium);

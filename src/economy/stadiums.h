@@ -28,6 +28,13 @@ inline constexpr std::array<StadiumFacts, 6> kStadiums{{
 }};
 inline constexpr std::string_view kDefaultStadium = "Vezenzi";
 
+// The stadium record takes the other's name, capacity and rating; its price stays its own.
+inline void takeStadium(Stadium& record, const Stadium& from) {
+  record.stadionName = from.stadionName;
+  record.stadionCapacity = from.stadionCapacity;
+  record.stadionRating = from.stadionRating;
+}
+
 // 1 to 5 for a stadium for sale by its exact name, else 0 (the default stadium).
 int stadiumIndexOf(std::string_view name);
 

@@ -1,22 +1,13 @@
 // Frames 165 ("cupTrophy"), 167 (the restart relay) and 175 ("GameOver").
 #include "match/cup_end_screens.h"
 
+#include "match/score_board.h"
 #include "match/setups.h"
 #include "shell/game.h"
 #include "shell/play_time.h"
 #include "shell/screen_table.h"
 
 namespace dd {
-
-namespace {
-// The last match's score and the two clubs.
-void showLastMatch(Game& g) {
-  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
-  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
-  g.show("clubNameDisplay", g.s.clubName);
-  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
-}
-}  // namespace
 
 void cupTrophySetup(Game& g, int /*frame*/) {
   g.stop();

@@ -2,6 +2,7 @@
 // a cup match to the cup.
 #include "match/comment_pools.h"
 #include "match/dollar_bill.h"
+#include "match/score_board.h"
 #include "match/setups.h"
 #include "match/sound_fade.h"
 #include "shell/game.h"
@@ -59,10 +60,7 @@ void resultSetup(Game& g, int /*frame*/) {
   if (!cupMatch) g.svc.stage.setPosition("dollarBill_mc", 386, 341);
   startDollarBill(g);
   endMatchTiming(g);
-  g.show("scorecounterAdisplay", s.match.scorecounterA);
-  g.show("scorecounterBdisplay", s.match.scorecounterB);
-  g.show("clubNameDisplay", s.clubName);
-  g.show("clubNameoppDisplay", s.opponent.clubNameopp);
+  showLastMatch(g);
   if (cupMatch) {
     g.cupDisplaySidenValues();
     return;

@@ -49,7 +49,8 @@ class Game {
   void showMessage() { show("dyntxterrorDisplay", s.dyntxterror); }
 
   // --- operations other subsystems call ------------------------------------
-  // Recompute the line totals for `tactic` (squad/formation.cpp).
+  // Recompute the line totals (squad/formation.cpp): updateTac and alletaktikker for
+  // `tactic`, each funk<formation> for its own formation.
   void updateTac();
   void alletaktikker();
   void funk442();

@@ -16,7 +16,7 @@ using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, 
 inline std::vector<Player> rollCall(const GameState& s) {
   std::vector<Player> all;
   for (const SquadSlot& x : s.spiller)
-    if (!x.spiller.empty() && x.spiller != "-")
+    if (x.spiller != kMarketEmpty && x.spiller != kTeamPageEmpty)
       all.emplace_back(x.p, x.spiller, x.f, x.t, x.s, x.o, x.m, x.to);
   for (const HoldingArea* a : {&s.ud, &s.ind})
     if (!a->empty()) all.emplace_back(a->p, a->name, a->f, a->t, a->s, a->o, a->m, a->to);
