@@ -99,6 +99,28 @@ void addItem(FrameLayout& f, Item item, const std::string& where) {
   f.items.push_back(std::move(item));
 }
 
+// A screen's items: the groups it uses, in order, then its own items.
+void placeScreen(FrameLayout& f, const json& js, const std::map<std::string, json>& groups,
+                 const std::string& where) {
+  const json uses = js.value("use", json::array());
+  const json items = js.value("items", json::array());
+  for (const auto& use : uses) {
+    std::string group = use.at("group").get<std::string>();
+    std::string suffix = use.value("suffix", "");
+    // Or a suffix for each item of the group in turn (a bar numbered button by button).
+    const json suffixes = use.value("suffixes", json::array());
+    auto g = groups.find(group);
+    if (g == groups.end()) throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
+    std::size_t index = 0;
+    for (const auto& ji : g->second) {
+      std::string own = index < suffixes.size() ? suffixes[index].get<std::string>() : suffix;
+      ++index;
+      addItem(f, parseItem(ji, own, where), where);
+    }
+  }
+  for (const auto& ji : items) addItem(f, parseItem(ji, "", where), where);
+}
+
 Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) {
   reading = stageJson.string();
   json root = readJson(stageJson);
@@ -152,24 +174,7 @@ Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) 
         if (std::to_string(candidate.frame) == number) f = &candidate;
       if (!f)
         throw LayoutError("Screen " + number + " in " + where + " is not a frame of the timeline.");
-      const json uses = js.value("use", json::array());
-      const json items = js.value("items", json::array());
-      for (const auto& use : uses) {
-        std::string group = use.at("group").get<std::string>();
-        std::string suffix = use.value("suffix", "");
-        // Or a suffix for each item of the group in turn (a bar numbered button by button).
-        const json suffixes = use.value("suffixes", json::array());
-        auto g = groups.find(group);
-        if (g == groups.end())
-          throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
-        std::size_t index = 0;
-        for (const auto& ji : g->second) {
-          std::string own = index < suffixes.size() ? suffixes[index].get<std::string>() : suffix;
-          ++index;
-          addItem(*f, parseItem(ji, own, where), where);
-        }
-      }
-      for (const auto& ji : items) addItem(*f, parseItem(ji, "", where), where);
+      placeScreen(*f, js, groups, where);
     }
   }
   return layout;
