@@ -1,5 +1,6 @@
 #include "state/initial_values.h"
 
+#include "state/stadium_facts.h"
 #include "state/starting_squad.h"
 
 namespace dd {
@@ -75,12 +76,9 @@ void setStartValues(GameState& s) {
   clearTransferOffers(s);
   clearSaleQuotes(s);
 
-  s.stadion = Stadium{"Vezenzi", 5000, 0, 0};
-  s.stadionForSale[1] = Stadium{"Zelta", 10000, 3000, 1};
-  s.stadionForSale[2] = Stadium{"Casablanca", 16000, 6000, 2};
-  s.stadionForSale[3] = Stadium{"Sion", 23000, 9000, 3};
-  s.stadionForSale[4] = Stadium{"Herdorf", 36000, 12000, 4};
-  s.stadionForSale[5] = Stadium{"Deverteuil", 50000, 15000, 5};
+  s.stadion = stadiumRecord(kStadiums[0]);
+  for (int k = s.stadionForSale.first(); k <= s.stadionForSale.last(); ++k)
+    s.stadionForSale[k] = stadiumRecord(kStadiums[static_cast<std::size_t>(k)]);
   s.stadionSell = Stadium{"Mibbs", 0, 0, 0};
 }
 
