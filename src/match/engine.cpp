@@ -1,11 +1,10 @@
-// The match: kick-off, match clock, chance loop, decision steps and outcome steps.
+// The match: kick-off, match clock, chance loop and decision steps.
 #include "match/engine.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "match/chance_table.h"
-#include "match/clips.h"
 #include "match/setups.h"
 #include "match/sound_fade.h"
 #include "shell/draws.h"
@@ -21,29 +20,6 @@ constexpr int kSpillerAFrame = 215;
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
-
-const std::array<OutcomeStep, 4> kOutcomeSteps{{
-    {OutcomeKind::Ascorer, 235, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
-    {OutcomeKind::Bscorer, 245, {"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 2},
-    {OutcomeKind::Amisses, 255, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
-    {OutcomeKind::Bmisses, 265, {"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 0},
-}};
-
-// Naming bands, from the top face down: the attackers are named most.
-struct NamingBand {
-  Whole lowestFace;
-  int slot;
-};
-constexpr std::array<NamingBand, 10> kNamingBands{{{115, 2},
-                                                   {113, 3},
-                                                   {111, 4},
-                                                   {109, 5},
-                                                   {107, 6},
-                                                   {100, 7},
-                                                   {93, 8},
-                                                   {86, 9},
-                                                   {43, 10},
-                                                   {0, 11}}};
 
 std::string twoDigits(Whole n) {
   char buf[8];
@@ -94,52 +70,12 @@ void tilhvem(Game& g) {
     g.gotoLabel("spillerB");
 }
 
-void updateScoreA(Game& g) {
-  ++g.s.match.scorecounterA;
-  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
-}
-
-void updateScoreB(Game& g) {
-  ++g.s.match.scorecounterB;
-  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
-}
-
-// The commentary line; displayAscorerSiden and DisplayAmissesSiden are this one step.
-void comment(Game& g, std::string line) {
-  g.s.match.informationA = std::move(line);
-  g.show("informationADisplay", g.s.match.informationA);
-}
-
-// The named slot's name, whatever text it holds, an empty slot's included.
-void nameThePlayer(Game& g, Whole die, std::string_view ending) {
-  comment(g, g.s.spiller[namedSlot(die)].spiller + std::string(ending));
-}
-
-void AscorerFunk(Game& g) {
-  nameThePlayer(g, g.s.match.dieAscorer, " Scores.");
-}
-void AmissesFunk(Game& g) {
-  nameThePlayer(g, g.s.match.dieAmisses, " Misses.");
-}
-
 }  // namespace
 
-const OutcomeStep& outcomeStepOf(OutcomeKind kind) {
-  return kOutcomeSteps[static_cast<std::size_t>(kind) - 1];
-}
-
-const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step) {
-  for (std::size_t i = 0; i < step.movieArray.size(); ++i) {
-    std::string_view pick = step.movieArray[static_cast<std::size_t>(drawWhole(g, 3))];
-    if (pick == step.movieArray[i]) return *findClipClass(pick);
-  }
-  return *findClipClass(step.movieArray[static_cast<std::size_t>(step.fallback)]);
-}
-
-int namedSlot(Whole die) {
-  for (const auto& band : kNamingBands)
-    if (die >= band.lowestFace) return band.slot;
-  return kNamingBands.back().slot;
+// displayAscorerSiden and DisplayAmissesSiden are this one step.
+void showCommentary(Game& g, std::string line) {
+  g.s.match.informationA = std::move(line);
+  g.show("informationADisplay", g.s.match.informationA);
 }
 
 void showClock(Game& g) {
@@ -171,7 +107,7 @@ void kickOffSetup(Game& g, int /*frame*/) {
   g.show("scorecounterAdisplay", "0");
   g.show("scorecounterBdisplay", "0");
   g.show("timeDisplay", "00");
-  comment(g, "No highlights yet");
+  showCommentary(g, "No highlights yet");
   g.show("clubNameDisplay", g.s.clubName);
   g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
 
@@ -220,35 +156,6 @@ void spillerSetup(Game& g, int frame) {
     m.spiltotalB = g.s.totals.defenseTotal - g.s.opponent.attackTotalopp;
     storeRange(chanceSplit(m.spiltotalB).a, m.ranges.playerAF1, m.ranges.playerAF2);
     spillerB(g);
-  }
-}
-
-void outcomeSetup(Game& g, int frame) {
-  auto& m = g.s.match;
-  g.stop();
-  const OutcomeStep* step = nullptr;
-  for (const auto& candidate : kOutcomeSteps)
-    if (candidate.frame == frame) step = &candidate;
-  if (!step) return;
-
-  m.latestClip[static_cast<int>(step->kind)] = playClip(g, chooseClip(g, *step));
-  switch (step->kind) {
-    case OutcomeKind::Ascorer:
-      updateScoreA(g);
-      m.dieAscorer = drawWhole(g, 116);
-      AscorerFunk(g);
-      break;
-    case OutcomeKind::Bscorer:
-      updateScoreB(g);
-      comment(g, g.s.opponent.clubNameopp + " Scores.");
-      break;
-    case OutcomeKind::Amisses:
-      m.dieAmisses = drawWhole(g, 116);
-      AmissesFunk(g);
-      break;
-    case OutcomeKind::Bmisses:
-      comment(g, g.s.opponent.clubNameopp + " Misses.");
-      break;
   }
 }
 

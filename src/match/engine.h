@@ -1,7 +1,9 @@
-// The match engine's tables and steps that the tests reach.
+// What the match engine's two files, the match steps and the outcome steps, share with each
+// other and with the tests.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "state/match_state.h"
@@ -29,5 +31,8 @@ int namedSlot(Whole die);
 
 // The match clock, also run by tests: elapsed seconds 00 to 59.
 void showClock(Game& g);
+
+// Writes the commentary line and shows it.
+void showCommentary(Game& g, std::string line);
 
 }  // namespace dd
