@@ -52,6 +52,18 @@ TEST(SdlRenderMini, AnIdleScreenIsNotDrawnAgainAndATextChangeIsRedrawnOnce) {
   EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1) << "the same text again changes nothing";
 }
 
+TEST(SdlRenderMini, AButtonWiredOrUnwiredOnTheSameScreenIsRedrawn) {
+  MiniStage m;
+  m.pump();
+  std::size_t frames = m.backend->loop.framesDrawn();
+  m.stage().unwire("count", "count1");  // now drawn as the screen's own bar button
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1);
+  m.stage().wire("count", "count1", [] {});
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 2);
+}
+
 TEST(SdlRenderMini, APictureIsDrawnWhereTheStagePutsItAndNotWhenTransparent) {
   MiniStage m;
   EXPECT_TRUE(isRed(m.pixelAt({120, 320})));

@@ -52,7 +52,10 @@ std::string StageRenderer::sceneKey() const {
     if (item.name.empty()) continue;
     Point p = stage_.position(item.name);
     key += item.name + '=' + stage_.text(item.name) + '@' + std::to_string(p.x) + ',' +
-           std::to_string(p.y) + '~' + std::to_string(stage_.alpha(item.name)) + ';';
+           std::to_string(p.y) + '~' + std::to_string(stage_.alpha(item.name));
+    // A button's colour says whether it is wired ("you are here" when not).
+    if (item.kind == ItemKind::Button) key += stage_.isWired(item.name) ? "+w" : "-w";
+    key += ';';
   }
   for (const auto& clip : stage_.clips())
     if (clip->onStage())
