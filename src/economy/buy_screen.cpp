@@ -29,6 +29,7 @@ void buyplayersSetup(Game& g, int /*frame*/) {
   wireNavigationBar(g);
   releaseOneEmptySlot(g.s);
   const bool fresh = g.s.buylistUpdate == 0;
+  // All three players are drawn before any price: the random draws come in that order.
   for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
     if (fresh) drawTransferOffer(g, k);
     showOfferFields(g, k);

@@ -110,7 +110,8 @@ class Stage {
   std::shared_ptr<Clip> addClip(std::string_view className, double x, double y);
   std::size_t clipsOnStage() const;
   const std::vector<std::shared_ptr<Clip>>& clips() const { return clips_; }
-  // Bounding-box overlap of two instances (pictures or clips by class name).
+  // Bounding-box overlap of two placed instances, by their layout sizes and current
+  // positions; false when the layout places either nowhere.
   bool hitTest(std::string_view a, std::string_view b) const;
 
   // --- driving --------------------------------------------------------------

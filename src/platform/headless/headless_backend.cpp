@@ -8,7 +8,7 @@ MaybeChannel RecordingSound::play(std::string_view librarySound, double volume) 
   r_.sounds.emplace_back(librarySound);
   if (refuse_) return std::nullopt;
   auto sound = findLibrarySound(librarySound);
-  std::uint32_t length = sound ? sound->lengthMs : 1000;
+  std::uint32_t length = sound ? sound->lengthMs : 1000;  // a sound not in the library: 1 s
   Channel c = next_++;
   TimerId end = scheduler_.create(length, 1, [this, c] {
     auto it = voices_.find(c);
