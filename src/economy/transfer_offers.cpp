@@ -7,6 +7,7 @@
 #include "economy/name_pools.h"
 #include "shell/draws.h"
 #include "shell/game.h"
+#include "shell/numbered.h"
 
 namespace dd {
 
@@ -24,10 +25,6 @@ constexpr std::array<PriceTier, 7> kPriceTiers{{
     {400, 400, 15000},
     {std::numeric_limits<Whole>::max(), 400, 20000},
 }};
-
-std::string field(std::string_view name, int k) {
-  return std::string(name) + std::to_string(k) + "Display";
-}
 }  // namespace
 
 void drawTransferOffer(Game& g, int k) {
@@ -51,7 +48,7 @@ void buyPricefunc(Game& g, int k) {
       break;
     }
   }
-  g.show(field("buyprice", k), offer.buyprice);
+  g.show(numbered("buyprice", k, "Display"), offer.buyprice);
 }
 
 void stadionRankingFunction(Game& g) {
@@ -72,16 +69,16 @@ void stadionRankingFunction(Game& g) {
 
 void showOfferFields(Game& g, int k) {
   const TransferOffer& offer = g.s.buyplayer[k];
-  g.show(field("buyplayerP", k), offer.buyplayerP);
-  g.show(field("buyplayerName", k), offer.buyplayerName);
+  g.show(numbered("buyplayerP", k, "Display"), offer.buyplayerP);
+  g.show(numbered("buyplayerName", k, "Display"), offer.buyplayerName);
   for (const OfferSkill& skill : kOfferSkills)
-    g.show(field("buyplayer" + std::string(skill.letter), k), offer.*skill.field);
-  g.show(field("buyplayerTo", k), offer.buyplayerTo);
+    g.show(numbered("buyplayer" + std::string(skill.letter), k, "Display"), offer.*skill.field);
+  g.show(numbered("buyplayerTo", k, "Display"), offer.buyplayerTo);
 }
 
 void buyplayerDisplayFunk(Game& g, int k) {
   showOfferFields(g, k);
-  g.show(field("buyprice", k), g.s.buyplayer[k].buyprice);
+  g.show(numbered("buyprice", k, "Display"), g.s.buyplayer[k].buyprice);
   g.show("gameMoneyDisplay", g.s.gameMoney);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
+#include "shell/numbered.h"
 
 namespace dd {
 
@@ -22,10 +23,6 @@ struct OddsBand {
 };
 constexpr std::array<OddsBand, 8> kOddsTable{
     {{4500, 20}, {4000, 14}, {3500, 10}, {3000, 8}, {2500, 6}, {2000, 4}, {1500, 3}, {0, 2}}};
-
-std::string field(std::string_view stem, int k, std::string_view rest) {
-  return std::string(stem) + std::to_string(k) + std::string(rest);
-}
 
 // PlayDollarTXT<k>Funk, ending with odds<k>.
 void drawOffer(Game& g, int k) {
@@ -54,12 +51,12 @@ void displayDollarsiden(Game& g) {
   g.show("gameMoneyDisplay", g.s.gameMoney);
   for (int k = 1; k <= g.s.betOffer.last(); ++k) {
     const auto& offer = g.s.betOffer[k];
-    g.show(field("PlayDollar", k, "TXTDisplay"), offer.PlayDollarTXT);
-    g.show(field("defenseTotalClub", k, "TXTDisplay"), offer.defenseTotalClubTXT);
-    g.show(field("midfieldTotalClub", k, "TXTDisplay"), offer.midfieldTotalClubTXT);
-    g.show(field("attackTotalClub", k, "TXTDisplay"), offer.attackTotalClubTXT);
-    g.show(field("teamTotalClub", k, "TXTDisplay"), offer.teamTotalClubTXT);
-    g.show(field("odds", k, "TXTDisplay"), offer.oddsTXT);
+    g.show(numbered("PlayDollar", k, "TXTDisplay"), offer.PlayDollarTXT);
+    g.show(numbered("defenseTotalClub", k, "TXTDisplay"), offer.defenseTotalClubTXT);
+    g.show(numbered("midfieldTotalClub", k, "TXTDisplay"), offer.midfieldTotalClubTXT);
+    g.show(numbered("attackTotalClub", k, "TXTDisplay"), offer.attackTotalClubTXT);
+    g.show(numbered("teamTotalClub", k, "TXTDisplay"), offer.teamTotalClubTXT);
+    g.show(numbered("odds", k, "TXTDisplay"), offer.oddsTXT);
   }
 }
 
@@ -78,7 +75,7 @@ void playdollarSetup(Game& g, int /*frame*/) {
     displayDollarsiden(g);
   }
   for (int k = 1; k <= g.s.betOffer.last(); ++k)
-    g.wire(field("playDollarTxt", k, "_btn"), field("playDollar", k, "Team"),
+    g.wire(numbered("playDollarTxt", k, "_btn"), numbered("playDollar", k, "Team"),
            [&g, k] { playDollarTeam(g, k); });
   g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });
   g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { betDownFunk(g); });

@@ -2,8 +2,7 @@
 // slot and a holding area, and the screen's ranges of slots.
 #pragma once
 
-#include <string>
-
+#include "shell/numbered.h"
 #include "state/records.h"
 
 namespace dd {
@@ -33,11 +32,6 @@ inline HoldingArea toHoldingArea(const SquadSlot& slot) {
 
 inline SquadSlot toSquadSlot(const HoldingArea& area) {
   return SquadSlot{area.p, area.name, area.f, area.t, area.s, area.o, area.m, area.to};
-}
-
-// The button of a numbered slot ("ud_btn7", "ind_btn12") and its handler ("as3udbtn7").
-inline std::string numbered(const char* stem, int number) {
-  return stem + std::to_string(number);
 }
 
 // Wiring of the screen's editing buttons, one family a file.
