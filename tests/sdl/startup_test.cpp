@@ -83,6 +83,23 @@ TEST(SdlStartup, WithNoDisplayServerTheGameDoesNotRunInAnInvisibleWindow) {
   }
 }
 
+TEST(SdlStartup, AnUnreachableDisplayIsNamedInOneSentenceWithNothingElsePrinted) {
+  // Probing for a Wayland server that the environment does not name made its
+  // client library print a line of its own before the game's sentence.
+  SavedEnv driver("SDL_VIDEODRIVER"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY"),
+      runtime("XDG_RUNTIME_DIR");
+  for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+  setenv("DISPLAY", ":4711", 1);
+  ::testing::internal::CaptureStderr();
+  try {
+    Window w(800, 480, "Dugout Dollars");
+    ADD_FAILURE() << "a window on " << SDL_GetCurrentVideoDriver();
+  } catch (const StartupError& e) {
+    EXPECT_NE(std::string(e.what()).find("No display"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(SdlStartup, OnlyTheFontFamilyAskedForIsTaken) {
   EXPECT_NE(findFontFile("DejaVu Sans", Weight::Regular), "");
   EXPECT_NE(findFontFile("DejaVu Sans", Weight::Bold), "");

@@ -36,6 +36,19 @@ void requireDisplay() {
 #endif
 }
 
+// Left to itself SDL probes every driver it knows, and a probe for a display
+// server that is not there can print its own complaint (Wayland's client
+// library does). Unless a driver was asked for, only the servers that the
+// environment names are tried, in SDL's own order.
+std::string driversOfTheEnvironment() {
+  std::string list;
+#if defined(__linux__)
+  if (std::getenv("DISPLAY")) list = "x11";
+  if (std::getenv("WAYLAND_DISPLAY")) list += list.empty() ? "wayland" : ",wayland";
+#endif
+  return list;
+}
+
 void refuseInvisibleDriver() {
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driverAskedFor() || (driver != "offscreen" && driver != "dummy")) return;
@@ -48,7 +61,12 @@ void refuseInvisibleDriver() {
 Window::Window(int stageW, int stageH, const std::string& title, float scale)
     : stageW_(stageW), stageH_(stageH) {
   requireDisplay();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  const bool asked = driverAskedFor();
+  const std::string drivers = asked ? "" : driversOfTheEnvironment();
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!drivers.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!opened)
     throw StartupError(std::string("No display was found to open the game window (") +
                        SDL_GetError() + ").");
   refuseInvisibleDriver();
