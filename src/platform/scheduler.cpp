@@ -17,14 +17,9 @@ void Scheduler::enqueue(TimerId id, Timer& t, std::uint64_t due) {
   queue_.emplace(due, seq, id);
 }
 
-void Scheduler::dequeue(Timer& t) {
+void Scheduler::dequeue(TimerId id, Timer& t) {
   if (!t.slot) return;
-  for (auto it = queue_.lower_bound({t.slot->first, t.slot->second, 0}); it != queue_.end(); ++it) {
-    if (std::get<0>(*it) == t.slot->first && std::get<1>(*it) == t.slot->second) {
-      queue_.erase(it);
-      break;
-    }
-  }
+  queue_.erase({t.slot->first, t.slot->second, id});
   t.slot.reset();
 }
 
@@ -38,13 +33,13 @@ void Scheduler::start(TimerId id) {
 
 void Scheduler::stop(TimerId id) {
   auto it = timers_.find(id);
-  if (it != timers_.end()) dequeue(it->second);
+  if (it != timers_.end()) dequeue(id, it->second);
 }
 
 void Scheduler::destroy(TimerId id) {
   auto it = timers_.find(id);
   if (it == timers_.end()) return;
-  dequeue(it->second);
+  dequeue(id, it->second);
   timers_.erase(it);
 }
 

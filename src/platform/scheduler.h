@@ -49,7 +49,7 @@ class Scheduler {
     std::optional<std::pair<std::uint64_t, std::uint64_t>> slot;  // (due, seq) while queued
   };
   void enqueue(TimerId id, Timer& t, std::uint64_t due);
-  void dequeue(Timer& t);
+  void dequeue(TimerId id, Timer& t);
 
   const Clock& clock_;
   TimerId nextId_ = 1;
