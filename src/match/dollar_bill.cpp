@@ -45,6 +45,10 @@ void placeBillPictures(Game& g) {
   }
 }
 
+void placeBillAtItsStart(Game& g) {
+  g.svc.stage.setPosition(kBill, 386, 341);
+}
+
 void dollarBillWhichDirection(Game& g) {
   Stage& stage = g.svc.stage;
   if (!g.s.cup.whatCupFinal.empty()) {

@@ -57,7 +57,7 @@ void resultSetup(Game& g, int /*frame*/) {
   wireNavigationBar(g);
   placeBillPictures(g);
   bool cupMatch = !s.cup.whatCupFinal.empty();
-  if (!cupMatch) g.svc.stage.setPosition("dollarBill_mc", 386, 341);
+  if (!cupMatch) placeBillAtItsStart(g);
   startDollarBill(g);
   endMatchTiming(g);
   showLastMatch(g);

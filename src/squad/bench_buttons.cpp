@@ -1,5 +1,6 @@
 // The bench buttons: a bench player into the In-field.
 #include "shell/game.h"
+#include "shell/numbered.h"
 #include "squad/line_up.h"
 
 namespace dd {

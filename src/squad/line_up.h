@@ -2,7 +2,6 @@
 // slot and a holding area, and the screen's ranges of slots.
 #pragma once
 
-#include "shell/numbered.h"
 #include "state/records.h"
 
 namespace dd {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/game.h"
+#include "shell/numbered.h"
 #include "squad/line_up.h"
 
 namespace dd {
