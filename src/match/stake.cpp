@@ -18,6 +18,7 @@ const char* upperLimitRefusal(const Game& g) {
   return nullptr;
 }
 
+// The stake moves in steps of 100 from 0, so anything below 99 is no stake at all.
 bool noStake(const Game& g) {
   return g.s.bet.betMoney < 99;
 }
