@@ -20,10 +20,7 @@ void trainingCampDisplayFunk(Game& g) {
     g.show(stem + "AttDisplay", camp.Att);
     g.show(stem + "PriceDisplay", camp.Price);
   }
-  g.show("defenseTotalDisplay", g.s.totals.defenseTotal);
-  g.show("midfieldTotalDisplay", g.s.totals.midfieldTotal);
-  g.show("attackTotalDisplay", g.s.totals.attackTotal);
-  g.show("teamTotalDisplay", g.s.totals.teamTotal);
+  g.showLineTotals();
   g.show("gameMoneyDisplay", g.s.gameMoney);
 }
 

@@ -27,10 +27,7 @@ void PlayCupFunk(Game& g, int n) {
 void displayCupSiden(Game& g) {
   const GameState& s = g.s;
   g.show("clubNameDisplay", s.clubName);
-  g.show("defenseTotalDisplay", s.totals.defenseTotal);
-  g.show("midfieldTotalDisplay", s.totals.midfieldTotal);
-  g.show("attackTotalDisplay", s.totals.attackTotal);
-  g.show("teamTotalDisplay", s.totals.teamTotal);
+  g.showLineTotals();
   g.show("clubNameoppDisplay", s.opponent.clubNameopp);
   g.show("defenseTotaloppDisplay", s.opponent.defenseTotalopp);
   g.show("midfieldTotaloppDisplay", s.opponent.midfieldTotalopp);

@@ -62,6 +62,8 @@ class Game {
   void funk343();
   void funk352();
   void funk235();
+  // Shows the four line totals as they stand (squad/formation.cpp).
+  void showLineTotals();
   // Redraws the team-and-tactic screen (squad/).
   void displayTaktikSiden();
   // The after-match reset (match/).

@@ -34,10 +34,7 @@ void homeSetup(Game& g, int /*frame*/) {
   g.updateTac();
 
   g.show("clubNameDisplay", g.s.clubName);
-  g.show("defenseTotalDisplay", g.s.totals.defenseTotal);
-  g.show("midfieldTotalDisplay", g.s.totals.midfieldTotal);
-  g.show("attackTotalDisplay", g.s.totals.attackTotal);
-  g.show("teamTotalDisplay", g.s.totals.teamTotal);
+  g.showLineTotals();
   g.show("tacticDisplay", g.s.tactic);
   g.show("stadionNameDisplay", g.s.stadion.stadionName);
   g.show("stadionRatingDisplay", g.s.stadion.stadionRating);

@@ -45,6 +45,13 @@ LineTotals computeLineTotals(const GameState& s, const Formation& f) {
   return t;
 }
 
+void Game::showLineTotals() {
+  show("defenseTotalDisplay", s.totals.defenseTotal);
+  show("midfieldTotalDisplay", s.totals.midfieldTotal);
+  show("attackTotalDisplay", s.totals.attackTotal);
+  show("teamTotalDisplay", s.totals.teamTotal);
+}
+
 void Game::updateTac() {
   recompute(*this, s.tactic);
 }

@@ -8,10 +8,7 @@ namespace dd {
 
 void Game::displayTaktikSiden() {
   for (int i = 1; i <= kLastBenchSlot; ++i) showSquadRow(*this, i);
-  show("defenseTotalDisplay", s.totals.defenseTotal);
-  show("midfieldTotalDisplay", s.totals.midfieldTotal);
-  show("attackTotalDisplay", s.totals.attackTotal);
-  show("teamTotalDisplay", s.totals.teamTotal);
+  showLineTotals();
   show("tacticDisplay", s.tactic);
   showHoldingAreaRows(*this);
 }
