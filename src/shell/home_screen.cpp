@@ -3,6 +3,7 @@
 #include "shell/game.h"
 #include "shell/home_pictures.h"
 #include "shell/navigation.h"
+#include "shell/play_time.h"
 #include "shell/screen_table.h"
 #include "shell/setups.h"
 #include "shell/web_links.h"
@@ -40,6 +41,9 @@ void homeSetup(Game& g, int /*frame*/) {
   g.show("stadionRatingDisplay", g.s.stadion.stadionRating);
   g.show("gameMoneyDisplay", g.s.gameMoney);
   g.showMessage();
+  // The clock is read afresh here: after a restart the home screen shows the new game's
+  // 00:00:00 at once, not the last game's time until the new clock's first tick.
+  updateTime(g);
 }
 
 }  // namespace dd

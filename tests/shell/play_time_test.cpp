@@ -66,8 +66,10 @@ TEST_F(PlayTimeTest, RestartCountsFromZeroWithOneClock) {
   auto oldClock = *s().countdownTimer;
   backend.stage.gotoFrame(2);
   EXPECT_FALSE(backend.scheduler.running(oldClock));
+  // The new game's home screen reads zero at once, not the old game's time.
+  EXPECT_EQ(text("time_txt"), "00:00:00");
   wait(999);
-  EXPECT_EQ(text("time_txt"), "00:01:30");
+  EXPECT_EQ(text("time_txt"), "00:00:00");
   wait(1);
   EXPECT_EQ(text("time_txt"), "00:00:01");
   wait(60000);
