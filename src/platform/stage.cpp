@@ -17,8 +17,7 @@ const std::string kNoText;
 }
 }  // namespace
 
-Stage::Stage(const Layout& layout, Scheduler& scheduler, const Clock& clock)
-    : layout_(layout), scheduler_(scheduler), clock_(clock) {
+Stage::Stage(const Layout& layout, Scheduler& scheduler) : layout_(layout), scheduler_(scheduler) {
   // Every named instance starts with the text and opacity of its first placement.
   for (const auto& f : layout_.frames)
     for (const auto& item : f.items)

@@ -56,7 +56,7 @@ class Stage {
   using Setup = std::function<void()>;
   using SubscriptionId = std::uint64_t;
 
-  Stage(const Layout& layout, Scheduler& scheduler, const Clock& clock);
+  Stage(const Layout& layout, Scheduler& scheduler);
 
   const Layout& layout() const { return layout_; }
 
@@ -145,7 +145,6 @@ class Stage {
 
   const Layout& layout_;
   Scheduler& scheduler_;
-  const Clock& clock_;
   std::map<int, Setup> setups_;
   std::map<std::string, Instance, std::less<>> instances_;
   std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>, std::less<>>

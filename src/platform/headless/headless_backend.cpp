@@ -59,7 +59,7 @@ bool RecordingSound::isPlaying(Channel c) const {
 Backend::Backend(const Layout& layout, std::uint64_t clockStart)
     : clock(clockStart),
       scheduler(clock),
-      stage(layout, scheduler, clock),
+      stage(layout, scheduler),
       sound(record, scheduler),
       browser(record),
       ads(record),

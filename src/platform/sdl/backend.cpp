@@ -22,7 +22,7 @@ Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
     : artChecked_(checked(layout, assetsDir)),
       log(StderrLog::askedFor()),
       scheduler(clock),
-      stage(layout, scheduler, clock),
+      stage(layout, scheduler),
       window(layout.width, layout.height, "Dugout Dollars"),
       renderer(window, fonts, stage, assetsDir / "art"),
       ads(clock),
