@@ -2,7 +2,7 @@
 # needs when they are missing, then configures the build.
 set -euo pipefail
 
-DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev
+DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core)
 
 missing_packages() {
