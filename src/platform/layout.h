@@ -63,9 +63,12 @@ struct ClipTrack {
 
 struct ClipClass {
   std::string name;
-  double w = 0, h = 0;
-  int frames = 0;  // how many frames of its own the art has
+  double w = 0, h = 0;  // the backdrop's size
+  int frames = 0;       // how many frames of its own the art has
   std::vector<ClipTrack> tracks;
+  // Where the backdrop lies from the clip's origin (it may be above and left of it). Every track
+  // stays inside the backdrop, and the clip is drawn clipped to it.
+  double x = 0, y = 0;
 };
 
 struct Layout {

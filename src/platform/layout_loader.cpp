@@ -166,6 +166,8 @@ Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) 
       ClipClass c{name, jc.value("w", 0.0), jc.value("h", 0.0), jc.value("frames", 0), {}};
       for (const auto& jt : jc.value("tracks", json::array()))
         c.tracks.push_back(parseTrack(jt, where + " (clip " + name + ")"));
+      c.x = jc.value("x", 0.0);
+      c.y = jc.value("y", 0.0);
       layout.clips[name] = std::move(c);
     }
     for (const auto& [number, js] : partScreens.items()) {

@@ -27,6 +27,12 @@ void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale) 
     if (!clip->onStage()) continue;
     auto cls = classes.find(clip->className());
     if (cls == classes.end()) continue;
+    // Nothing of a highlight spills over its frame onto the pitch.
+    const ClipClass& c = cls->second;
+    SDL_Rect frame{static_cast<int>(std::lround(clip->x() + c.x)),
+                   static_cast<int>(std::lround(clip->y() + c.y)),
+                   static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
+    SDL_RenderSetClipRect(r, &frame);
     for (const auto& track : cls->second.tracks) {
       auto pose = trackPose(track, clip->currentFrame());
       if (!pose) continue;
@@ -38,6 +44,7 @@ void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale) 
                     static_cast<float>(track.h)};
       ArtCache::drawFitted(r, t, box, pose->alpha);
     }
+    SDL_RenderSetClipRect(r, nullptr);
   }
 }
 
