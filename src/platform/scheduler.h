@@ -28,6 +28,7 @@ class Scheduler {
   // Stops and forgets the timer; its id is never reused.
   void destroy(TimerId id);
   bool running(TimerId id) const;
+  std::uint64_t nowMs() const { return clock_.nowMs(); }
 
   // Due time of the earliest running timer.
   std::optional<std::uint64_t> nextDue() const;

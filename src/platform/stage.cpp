@@ -216,7 +216,7 @@ std::optional<std::string> Stage::hitButton(double x, double y) const {
 
 Stage::SubscriptionId Stage::subscribeFrame(std::string_view target, std::function<void()> fn) {
   SubscriptionId id = nextSub_++;
-  subs_.emplace(id, Subscription{std::string(target), std::move(fn)});
+  subs_.emplace(id, Subscription{std::string(target), std::move(fn), scheduler_.nowMs()});
   updateTicker();
   return id;
 }
@@ -229,7 +229,7 @@ void Stage::unsubscribe(SubscriptionId id) {
 std::shared_ptr<Clip> Stage::addClip(std::string_view className, double x, double y) {
   if (!layout_.clips.count(std::string(className)))
     programmingError("clip class " + std::string(className) + " is not in the library");
-  auto clip = std::shared_ptr<Clip>(new Clip(std::string(className), x, y));
+  auto clip = std::shared_ptr<Clip>(new Clip(std::string(className), x, y, scheduler_.nowMs()));
   clips_.push_back(clip);
   updateTicker();
   return clip;
@@ -253,10 +253,15 @@ bool Stage::hitTest(std::string_view a, std::string_view b) const {
 }
 
 void Stage::frameTick() {
+  // A tick stands for its due time: whatever was made in that millisecond or
+  // later (by an earlier timer of the same millisecond, or during this very
+  // tick) waits for the next tick, so a new clip shows its frame 1 for a frame.
+  const std::uint64_t at = tickDue_;
+  tickDue_ += static_cast<std::uint64_t>(1000 / layout_.fps);
   // Clips first: each playing clip moves to its next frame and runs its script.
   auto clips = clips_;
   for (const auto& clip : clips) {
-    if (!clip->playing_) continue;
+    if (!clip->playing_ || clip->bornMs_ >= at) continue;
     ++clip->frame_;
     auto script = clip->scripts_.find(clip->frame_);
     if (script != clip->scripts_.end()) deliver(script->second);
@@ -267,7 +272,7 @@ void Stage::frameTick() {
   for (const auto& [id, _] : subs_) ids.push_back(id);
   for (SubscriptionId id : ids) {
     auto it = subs_.find(id);
-    if (it == subs_.end()) continue;
+    if (it == subs_.end() || it->second.bornMs >= at) continue;
     auto fn = it->second.fn;
     deliver(fn);
   }
@@ -281,6 +286,7 @@ void Stage::updateTicker() {
     std::uint32_t period = static_cast<std::uint32_t>(1000 / layout_.fps);
     ticker_ = scheduler_.create(period, 0, [this] { frameTick(); });
     scheduler_.start(*ticker_);
+    tickDue_ = scheduler_.nowMs() + period;
   } else if (!needed && ticker_) {
     scheduler_.destroy(*ticker_);
     ticker_.reset();

@@ -37,10 +37,11 @@ class Clip {
 
  private:
   friend class Stage;
-  Clip(std::string className, double x, double y)
-      : className_(std::move(className)), x_(x), y_(y) {}
+  Clip(std::string className, double x, double y, std::uint64_t bornMs)
+      : className_(std::move(className)), x_(x), y_(y), bornMs_(bornMs) {}
   std::string className_;
   double x_, y_;
+  std::uint64_t bornMs_;  // frame 1 stays on the stage until the first tick after this
   int frame_ = 1;
   bool onStage_ = true;
   bool playing_ = true;
@@ -132,6 +133,7 @@ class Stage {
   struct Subscription {
     std::string target;
     std::function<void()> fn;
+    std::uint64_t bornMs;  // first runs on the first tick after this
   };
 
   Instance& instance(std::string_view name);
@@ -154,6 +156,7 @@ class Stage {
   std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation
   std::vector<std::string> strays_;
   std::optional<TimerId> ticker_;
+  std::uint64_t tickDue_ = 0;  // the time the ticker's next tick stands for
   std::optional<int> pending_;
   int frame_ = 0;
   bool playing_ = false;

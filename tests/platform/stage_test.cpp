@@ -172,5 +172,45 @@ TEST_F(StageTest, ClipRunsItsFrameScriptsAndItsGoToSettlesAfterTheScript) {
   EXPECT_FALSE(b.stage.nextWake().has_value());
 }
 
+// A timer that falls due in the millisecond of a frame tick fires first; what it makes
+// belongs to the next tick.
+TEST_F(StageTest, AClipMadeInTheMillisecondOfATickShowsFrameOneUntilTheNextTick) {
+  int ticks = 0;
+  b.stage.subscribeFrame("", [&] { ++ticks; });  // the ticker beats at 40, 80, ...
+  std::shared_ptr<Clip> clip;
+  TimerId timer = b.scheduler.create(80, 1, [&] { clip = b.stage.addClip("spark", 0, 0); });
+  b.scheduler.start(timer);
+  b.advance(80);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(ticks, 2);  // the tick at 80 ran, after the timer
+  EXPECT_EQ(clip->currentFrame(), 1);
+  b.advance(39);
+  EXPECT_EQ(clip->currentFrame(), 1);
+  b.advance(1);
+  EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(StageTest, AHandlerAttachedDuringATickFirstRunsOnTheNextTick) {
+  std::vector<std::string> runs;
+  auto clip = b.stage.addClip("spark", 0, 0);
+  // A clip's script attaches a handler, as a screen's set-up run from a clip does.
+  clip->onFrame(2, [&] {
+    b.stage.subscribeFrame("",
+                           [&] { runs.push_back("late at " + std::to_string(b.clock.nowMs())); });
+  });
+  // One attached by an earlier handler of the same tick waits too.
+  b.stage.subscribeFrame("", [&] {
+    if (runs.empty()) {
+      runs.push_back("first");
+      b.stage.subscribeFrame(
+          "", [&] { runs.push_back("inner at " + std::to_string(b.clock.nowMs())); });
+    }
+  });
+  b.advance(40);
+  EXPECT_EQ(runs, (std::vector<std::string>{"first"}));
+  b.advance(40);
+  EXPECT_EQ(runs, (std::vector<std::string>{"first", "late at 80", "inner at 80"}));
+}
+
 }  // namespace
 }  // namespace dd
