@@ -63,8 +63,17 @@ inline std::optional<double> unitDraw(const std::string& s) {
   }
 }
 
-// Checks every line before anything runs.
-inline std::vector<Command> parse(std::istream& in) {
+// Refuses an `until` aimed at no frame of the timeline: it could never be reached, and
+// a misspelt label would only show after the whole wait.
+inline void checkTarget(const Command& c, const dd::Layout& layout) {
+  auto n = wholeNumber(c.args[0]);
+  bool known = n ? *n <= INT32_MAX && layout.frame(static_cast<int>(*n)) != nullptr
+                 : layout.frameOfLabel(c.args[0]) != 0;
+  if (!known) throw ScriptError{c.line, "no frame of the timeline is " + c.args[0]};
+}
+
+// Checks every line, in line order, before anything runs.
+inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
   std::vector<Command> commands;
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
@@ -101,6 +110,7 @@ inline std::vector<Command> parse(std::istream& in) {
     } else if (c.verb == "until") {
       need(1, 2);
       if (c.args.size() == 2) time(c.args[1]);
+      checkTarget(c, layout);
     } else if (c.verb == "dump" || c.verb == "events") {
       need(0, 0);
     } else {
@@ -141,22 +151,9 @@ inline bool at(const dd::Stage& stage, const std::string& where) {
   return stage.label() == where;
 }
 
-// Refuses, before the game starts, an `until` aimed at no frame of the timeline: it
-// could never be reached, and a misspelt label would only show after the whole wait.
-inline void checkAgainstLayout(const std::vector<Command>& commands, const dd::Layout& layout) {
-  for (const auto& c : commands) {
-    if (c.verb != "until") continue;
-    auto n = wholeNumber(c.args[0]);
-    bool known = n ? *n <= INT32_MAX && layout.frame(static_cast<int>(*n)) != nullptr
-                   : layout.frameOfLabel(c.args[0]) != 0;
-    if (!known) throw ScriptError{c.line, "no frame of the timeline is " + c.args[0]};
-  }
-}
-
 // Starts the game and runs the commands in order; `dump` and `events` print to `out`.
 inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, dd::Game& game,
                 std::ostream& out) {
-  checkAgainstLayout(commands, b.stage.layout());
   game.start();
   for (const auto& c : commands) {
     if (c.verb == "seed") {
@@ -204,8 +201,8 @@ inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, 
 template <class Then>
 int playScript(const std::string& assets, Then then) {
   try {
-    auto commands = parse(std::cin);
     dd::Layout layout = dd::loadLayout(assets + "/stage.json");
+    auto commands = parse(std::cin, layout);
     dd::headless::Backend backend(layout);
     dd::Game game(backend.services());
     run(commands, backend, game, std::cout);

@@ -41,6 +41,8 @@ TEST(ReplayDriverTest, MalformedScriptsAreRefusedWithTheirLineBeforeAnythingRuns
       // A misspelt target is found before the game starts, not at the end of the wait.
       {"dump\nuntil reslut\n", "line 2: no frame of the timeline is reslut"},
       {"until 3\n", "line 1: no frame of the timeline is 3"},
+      // The first bad line is named, whichever check finds it.
+      {"until 3\nfly away\n", "line 1: no frame of the timeline is 3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
