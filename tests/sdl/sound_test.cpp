@@ -122,6 +122,34 @@ TEST_F(Mixer, StopAllHaltsEverySoundAndReportsNoEnd) {
   EXPECT_TRUE(sound->play("long", 0.5)) << "the halted channels are free again";
 }
 
+TEST_F(Mixer, TheDeviceIsOpenOnlyWhileSomethingPlays) {
+  EXPECT_FALSE(sound->deviceOpen());
+  auto c = sound->play("blip", 0.5);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(sound->deviceOpen());
+  ASSERT_EQ(drainEnds(1, 2000), 1);
+  EXPECT_FALSE(sound->deviceOpen()) << "an open device wakes its thread for silence";
+  int ended = 0;
+  auto again = sound->play("blip", 0.5);
+  sound->notifyEnd(again, [&] { ++ended; });
+  EXPECT_EQ(drainEnds(1, 2000), 1);
+  EXPECT_EQ(ended, 1) << "a device opened again plays and reports as the first did";
+}
+
+// The library sounds are still being made when the game asks for the first one.
+TEST(MixerLibrary, ASoundAskedForBeforeItIsMadePlaysFromItsStart) {
+  testing::useHeadlessDrivers();
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  {
+    MixerSound sound;
+    for (const auto& lib : kLibrarySounds) EXPECT_TRUE(sound.play(lib.name, 0.5)) << lib.name;
+    EXPECT_EQ(sound.playing(), kLibrarySounds.size());
+    sound.stopAll();
+  }
+  { MixerSound leftAtOnce; }  // destroyed while its sounds are being made
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(MixerWithoutDevice, RunsSilentAndGivesNoChannel) {
   setenv("SDL_AUDIODRIVER", "nosuchaudiodriver", 1);
   {

@@ -4,9 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/quiet_alsa.h"
-#include "platform/sdl/sound_synthesis.h"
-#include "platform/sound_library.h"
 
 namespace dd::sdl {
 
@@ -26,71 +25,89 @@ int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+constexpr int kBufferFrames = 512;  // about 23 ms at kSampleRate
+
 }  // namespace
 
-MixerSound::MixerSound(int channels, bool librarySounds) {
+MixerSound::MixerSound(int channels, bool librarySounds)
+    : channelsWanted_(channels), bank_(kSampleRate, librarySounds) {
   endEvent_ = SDL_RegisterEvents(1);
   if (endEvent_ == static_cast<Uint32>(-1)) return;
   quietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return;
-  // A fixed format: SDL converts for the device, so the synthesised samples fit as they are.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-    return;
-  }
-  open_ = true;
-  channels_ = Mix_AllocateChannels(channels);
-  queued_.resize(static_cast<std::size_t>(channels_));
+  available_ = true;
   gEndEvent = endEvent_;
-  Mix_ChannelFinished(onChannelFinished);
-  if (librarySounds)
-    for (const auto& s : kLibrarySounds)
-      addSound(std::string(s.name), synthesise(s.name, kSampleRate));
 }
 
 MixerSound::~MixerSound() {
-  if (!open_) return;
-  Mix_ChannelFinished(nullptr);
-  Mix_HaltChannel(-1);
-  for (auto& [name, clip] : sounds_) Mix_FreeChunk(clip.chunk);
-  Mix_CloseAudio();
+  if (!available_) return;
+  closeDevice();
   SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
 }
 
+bool MixerSound::openDevice() {
+  if (deviceOpen_) return true;
+  if (!available_) return false;
+  // A fixed format: SDL converts for the device, so the samples fit as they are.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    available_ = false;
+    notice("No sound device answered: the game runs silent.");
+    return false;
+  }
+  deviceOpen_ = true;
+  channels_ = Mix_AllocateChannels(channelsWanted_);
+  queued_.assign(static_cast<std::size_t>(channels_), {});
+  Mix_ChannelFinished(onChannelFinished);
+  return true;
+}
+
+void MixerSound::closeDevice() {
+  if (!deviceOpen_) return;
+  Mix_ChannelFinished(nullptr);
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  deviceOpen_ = false;
+}
+
 void MixerSound::addSound(const std::string& name, const std::vector<float>& samples) {
-  if (!open_) return;
-  auto old = sounds_.find(name);
-  if (old != sounds_.end()) {
-    Mix_FreeChunk(old->second.chunk);
-    sounds_.erase(old);
+  auto old = chunks_.find(name);
+  if (old != chunks_.end()) {
+    // The voices still playing the old samples stop before those go.
+    if (deviceOpen_)
+      for (int c = 0; c < channels_; ++c)
+        if (Mix_GetChunk(c) == &old->second) Mix_HaltChannel(c);
+    chunks_.erase(old);
   }
-  Clip clip;
-  clip.pcm.reserve(samples.size() * 2);
-  for (float v : samples) {
-    auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767));
-    clip.pcm.push_back(s);
-    clip.pcm.push_back(s);
-  }
-  if (clip.pcm.empty()) clip.pcm.assign(2, 0);
-  // The chunk borrows the samples: the vector's buffer stays put when the Clip moves.
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                 static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t)));
-  if (clip.chunk) sounds_.emplace(name, std::move(clip));
+  bank_.add(name, samples);
+}
+
+Mix_Chunk* MixerSound::chunkOf(std::string_view name) {
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) return &it->second;
+  const SoundBank::Samples* pcm = bank_.find(name);
+  if (!pcm) return nullptr;
+  Mix_Chunk chunk{};
+  chunk.allocated = 0;  // the bank owns the samples
+  chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data()));
+  chunk.alen = static_cast<Uint32>(pcm->size() * sizeof(std::int16_t));
+  chunk.volume = MIX_MAX_VOLUME;
+  return &chunks_.emplace(std::string(name), chunk).first->second;
 }
 
 MaybeChannel MixerSound::play(std::string_view librarySound, double volume) {
-  if (!open_) return std::nullopt;
-  auto sound = sounds_.find(librarySound);
-  if (sound == sounds_.end()) return std::nullopt;
+  if (!available_) return std::nullopt;
+  Mix_Chunk* chunk = chunkOf(librarySound);
+  if (!chunk || !openDevice()) return std::nullopt;
   for (int c = 0; c < channels_; ++c) {
     if (Mix_Playing(c)) continue;
     Mix_Volume(c, mixerVolume(volume));
-    if (Mix_PlayChannel(c, sound->second.chunk, 0) != c) return std::nullopt;
+    if (Mix_PlayChannel(c, chunk, 0) != c) break;
     Channel id = next_++;
     voices_.emplace(id, Voice{c, false, {}});
     queued_[static_cast<std::size_t>(c)].push_back(id);
     return id;
   }
+  if (voices_.empty()) closeDevice();
   return std::nullopt;
 }
 
@@ -109,7 +126,7 @@ void MixerSound::notifyEnd(MaybeChannel channel, std::function<void()> onEnd) {
 }
 
 void MixerSound::stopAll() {
-  if (!open_) return;
+  if (!deviceOpen_) return;
   for (auto& [id, v] : voices_) {
     v.halted = true;
     v.onEnd.clear();
@@ -128,6 +145,8 @@ std::vector<std::function<void()>> MixerSound::ended(const SDL_Event& event) {
   if (it == voices_.end()) return {};
   auto callbacks = std::move(it->second.onEnd);
   voices_.erase(it);
+  // The last sound has ended: let the device's thread sleep until the next play.
+  if (voices_.empty()) closeDevice();
   return callbacks;
 }
 

@@ -1,4 +1,6 @@
 // Sound through SDL_mixer: the synthesised library sounds, one channel each play.
+// The audio device is open only while something plays: an open device wakes
+// its thread for every buffer, silence included.
 #pragma once
 
 #include <SDL.h>
@@ -11,22 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sound_bank.h"
 #include "platform/services.h"
 
 namespace dd::sdl {
 
 class MixerSound : public Sound {
  public:
-  static constexpr int kSampleRate = 44100;
+  // Mono at this rate: the game's sounds are crowds and cheers, not music.
+  static constexpr int kSampleRate = 22050;
 
-  // Opens the audio device and makes the library sounds; without a device it
-  // runs silent and every play gives no channel.
+  // Starts the audio system and, with `librarySounds`, the making of the
+  // library sounds; without a sound system it runs silent and every play gives
+  // no channel.
   explicit MixerSound(int channels = 16, bool librarySounds = true);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
-  bool silent() const { return !open_; }
+  bool silent() const { return !available_; }
   // Adds (or replaces) a sound of mono samples in [-1, 1] at kSampleRate.
   void addSound(const std::string& name, const std::vector<float>& samples);
 
@@ -44,6 +49,7 @@ class MixerSound : public Sound {
   // On the main thread, for an event of endEventType(): the end notices to run.
   std::vector<std::function<void()>> ended(const SDL_Event& event);
   std::size_t playing() const { return voices_.size(); }
+  bool deviceOpen() const { return deviceOpen_; }
 
  private:
   struct Voice {
@@ -51,15 +57,20 @@ class MixerSound : public Sound {
     bool halted = false;
     std::vector<std::function<void()>> onEnd;
   };
-  struct Clip {
-    std::vector<std::int16_t> pcm;  // interleaved stereo
-    Mix_Chunk* chunk = nullptr;
-  };
 
-  bool open_ = false;
+  bool openDevice();
+  void closeDevice();
+  // The chunk of a sound, made from the bank's samples on first play.
+  Mix_Chunk* chunkOf(std::string_view name);
+
+  bool available_ = false;
+  bool deviceOpen_ = false;
+  int channelsWanted_;
   int channels_ = 0;
   Uint32 endEvent_ = 0;
-  std::map<std::string, Clip, std::less<>> sounds_;
+  SoundBank bank_;
+  // Chunks borrow the bank's samples.
+  std::map<std::string, Mix_Chunk, std::less<>> chunks_;
   std::map<Channel, Voice> voices_;
   // Per mixer channel, the plays in the order the mixer will report their ends.
   std::vector<std::deque<Channel>> queued_;

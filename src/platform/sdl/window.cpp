@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/startup_error.h"
 
 namespace dd::sdl {
@@ -49,6 +50,19 @@ std::string driversOfTheEnvironment() {
   return list;
 }
 
+// The renderer that fits the machine (see renderer_choice.h), else whatever SDL can make.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chooseRenderer(asked ? asked : "", machineHasGpu()) == RendererKind::Software) {
+    // Left on, SDL would open OpenGL just to ask whether it could back the window's
+    // pixels with it, loading the very rasteriser the software renderer avoids.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+  }
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 void refuseInvisibleDriver() {
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driverAskedFor() || (driver != "offscreen" && driver != "dummy")) return;
@@ -74,8 +88,7 @@ Window::Window(int stageW, int stageH, const std::string& title, float scale)
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(stageW * s), static_cast<int>(stageH * s),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (window_) renderer_ = createRenderer(window_);
   if (!renderer_) {
     std::string why = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);

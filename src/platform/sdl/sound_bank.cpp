@@ -1,0 +1,72 @@
+#include "platform/sdl/sound_bank.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sound_synthesis.h"
+#include "platform/sound_library.h"
+
+namespace dd::sdl {
+
+namespace {
+SoundBank::Samples toPcm(const std::vector<float>& samples) {
+  SoundBank::Samples pcm(std::max<std::size_t>(samples.size(), 1), 0);
+  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float v) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767));
+  });
+  return pcm;
+}
+}  // namespace
+
+SoundBank::SoundBank(int sampleRate, bool librarySounds) {
+  if (!librarySounds) return;
+  for (const auto& s : kLibrarySounds) pending_.emplace(s.name);
+  worker_ = std::thread([this, sampleRate] { makeLibrarySounds(sampleRate); });
+}
+
+SoundBank::~SoundBank() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
+void SoundBank::makeLibrarySounds(int sampleRate) {
+  for (const auto& s : kLibrarySounds) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
+    Samples pcm = toPcm(synthesise(s.name, sampleRate));
+    std::lock_guard lock(mutex_);
+    // A sound added by hand in the meantime stays.
+    auto still = pending_.find(s.name);
+    if (still == pending_.end()) continue;
+    pending_.erase(still);
+    sounds_.insert_or_assign(std::string(s.name), std::move(pcm));
+    made_.notify_all();
+  }
+}
+
+void SoundBank::add(const std::string& name, const std::vector<float>& samples) {
+  Samples pcm = toPcm(samples);
+  std::lock_guard lock(mutex_);
+  pending_.erase(name);
+  sounds_.insert_or_assign(name, std::move(pcm));
+  made_.notify_all();
+}
+
+const SoundBank::Samples* SoundBank::find(std::string_view name) {
+  std::unique_lock lock(mutex_);
+  made_.wait(lock, [&] { return pending_.find(name) == pending_.end(); });
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : &it->second;
+}
+
+bool SoundBank::ready(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  return pending_.find(name) == pending_.end();
+}
+
+}  // namespace dd::sdl

@@ -1,0 +1,47 @@
+// The game's sounds as 16-bit mono samples. The library sounds are made on a
+// worker thread, off the way to the first frame; asking for one that is not
+// made yet waits until it is, so every sound still plays from its start.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace dd::sdl {
+
+class SoundBank {
+ public:
+  using Samples = std::vector<std::int16_t>;
+
+  // With `librarySounds`, starts making the library sounds at `sampleRate`.
+  SoundBank(int sampleRate, bool librarySounds);
+  ~SoundBank();
+  SoundBank(const SoundBank&) = delete;
+  SoundBank& operator=(const SoundBank&) = delete;
+
+  // Adds (or replaces) a sound of mono samples in [-1, 1].
+  void add(const std::string& name, const std::vector<float>& samples);
+  // The samples of `name` (waiting while the worker still makes it), or null
+  // for a sound the bank does not have. Stays valid until `name` is replaced.
+  const Samples* find(std::string_view name);
+  // Whether `name` is made already: find() would not wait.
+  bool ready(std::string_view name);
+
+ private:
+  void makeLibrarySounds(int sampleRate);
+
+  std::mutex mutex_;
+  std::condition_variable made_;
+  std::map<std::string, Samples, std::less<>> sounds_;
+  std::set<std::string, std::less<>> pending_;  // still to be made by the worker
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace dd::sdl
