@@ -35,8 +35,9 @@ struct Item {
 
 struct FrameLayout {
   int frame = 0;
-  std::string label;  // empty when the frame is reached by number
-  std::string title;  // shown at the top of the screen
+  std::string label;     // empty when the frame is reached by number
+  std::string title;     // shown at the top of the screen
+  bool titleBar = true;  // false on the screens that need the whole height for their rows
   std::vector<Item> items;
   std::unordered_map<std::string, std::size_t> byName;  // named items -> index into items
 

@@ -137,6 +137,7 @@ Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) 
     f.frame = jf.at("frame").get<int>();
     f.label = jf.value("label", "");
     f.title = jf.value("title", "");
+    f.titleBar = jf.value("titleBar", true);
     layout.frames.push_back(std::move(f));
   }
 

@@ -3,12 +3,49 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/layout.h"
 #include "support/game_fixture.h"
 
 namespace dd {
 namespace {
+
+// The least size a thumb can hit is 36 x 36 stage units; the two screens that list all 16 players
+// fit their rows in by 23 units of height.
+struct LeastSize {
+  int frame;
+  std::string_view prefix;
+  double w, h;
+};
+constexpr LeastSize kSquadRows[] = {
+    {15, "ud_btn", 36, 23}, {15, "ind_btn", 36, 23}, {55, "sell_btn", 36, 23}};
+constexpr double kLeastPress = 36, kLeastText = 13, kLeastButtonText = 15;
+
+LeastSize leastSizeOf(int frame, const std::string& name) {
+  for (const auto& rows : kSquadRows)
+    if (rows.frame == frame && name.starts_with(rows.prefix)) return rows;
+  return {frame, name, kLeastPress, kLeastPress};
+}
+
+TEST(StageContentTest, EveryPressIsBigEnoughForAThumbAndEveryTextToRead) {
+  for (const auto& f : testing::stageLayout().frames)
+    for (const auto& item : f.items) {
+      SCOPED_TRACE("frame " + std::to_string(f.frame) + " " +
+                   (item.name.empty() ? item.text : item.name));
+      const bool pressed = item.kind == ItemKind::Button || item.pressable;
+      if (pressed) {
+        LeastSize least = leastSizeOf(f.frame, item.name);
+        EXPECT_GE(item.w, least.w);
+        EXPECT_GE(item.h, least.h);
+      }
+      const bool written = item.kind == ItemKind::Text || item.kind == ItemKind::Label ||
+                           (item.kind == ItemKind::Button && !item.text.empty());
+      if (written) {
+        EXPECT_GE(item.size, item.kind == ItemKind::Button ? kLeastButtonText : kLeastText);
+      }
+    }
+}
 
 TEST(StageContentTest, EveryClipStaysInsideItsBackdropAtEveryKey) {
   const Layout& layout = testing::stageLayout();

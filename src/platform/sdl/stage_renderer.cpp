@@ -88,6 +88,7 @@ void StageRenderer::drawBackground() {
 }
 
 void StageRenderer::drawTitle(float scale) {
+  if (!stage_.screen().titleBar) return;
   SDL_Renderer* r = window_.renderer();
   float w = static_cast<float>(window_.stageW());
   SDL_SetRenderDrawColor(r, kTitleBar.r, kTitleBar.g, kTitleBar.b, kTitleBar.a);
