@@ -2,8 +2,10 @@
 // enough for a thumb and every text big enough to read.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/layout.h"
 #include "support/game_fixture.h"
@@ -90,6 +92,59 @@ TEST(StageContentTest, TheBillStopsInTheManagersHandsOrInTheFire) {
     EXPECT_TRUE(overlaps(bill, reached));
     EXPECT_TRUE(at(o.marker).art.empty()) << "a stop marker is not a picture the player sees";
   }
+}
+
+constexpr std::string_view kBar[] = {
+    "home_btn",         "playcup_btn",           "playdollar_btn", "teamandtactic_btn",
+    "trainingcamp_btn", "sellandbuyplayers_btn", "stadium_btn",    "instructions_btn"};
+
+// The bar along the foot of the screen; the restart buttons share a stem with its Cup button.
+bool inBar(const Item& item) {
+  if (item.y < 430) return false;
+  for (auto stem : kBar)
+    if (item.name.starts_with(stem)) return true;
+  return false;
+}
+
+// Gold fills only the bar's "you are here"; every other button the player acts with has one
+// colour of its own (the squad rows keep the colours of line-up and bench).
+TEST(StageContentTest, ActionButtonsShareOneColourThatIsNotTheBars) {
+  std::set<std::string> actionFills, barFills;
+  for (const auto& f : testing::stageLayout().frames)
+    for (const auto& item : f.items) {
+      if (item.kind != ItemKind::Button) continue;
+      if (inBar(item))
+        barFills.insert(item.bg);
+      else if (!item.name.starts_with("ud_btn") && !item.name.starts_with("ind_btn"))
+        actionFills.insert(item.bg);
+    }
+  ASSERT_EQ(actionFills.size(), 1u) << *actionFills.begin() << " and others";
+  EXPECT_FALSE(barFills.count(*actionFills.begin()));
+}
+
+// A screen reached through another marks its parent in the bar, and only that one.
+TEST(StageContentTest, ScreensReachedThroughAnotherMarkTheirParentInTheBar) {
+  const struct {
+    std::vector<int> frames;
+    std::string_view parent;
+  } parents[] = {{{45, 55}, "sellandbuyplayers_btn"},
+                 {{75, 85, 95, 105, 115, 125}, "stadium_btn"},
+                 {{136, 137, 138, 139, 140, 141, 142, 143, 144}, "instructions_btn"}};
+  for (const auto& p : parents)
+    for (int frame : p.frames) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      const FrameLayout& f = *testing::stageLayout().frame(frame);
+      std::vector<std::string> marked;
+      for (const auto& button : f.items) {
+        if (button.kind != ItemKind::Button || !inBar(button)) continue;
+        for (const auto& mark : f.items)
+          if (mark.kind == ItemKind::Box && mark.x >= button.x && mark.y >= button.y &&
+              mark.x + mark.w <= button.x + button.w && mark.y + mark.h <= button.y + button.h)
+            marked.push_back(button.name);
+      }
+      ASSERT_EQ(marked.size(), 1u);
+      EXPECT_TRUE(marked[0].starts_with(p.parent)) << marked[0];
+    }
 }
 
 }  // namespace
