@@ -2,6 +2,7 @@
 // drawn or rasterised again while nothing changes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "mini_stage.h"
@@ -62,6 +63,44 @@ TEST(SdlRenderMini, AButtonWiredOrUnwiredOnTheSameScreenIsRedrawn) {
   m.stage().wire("count", "count1", [] {});
   m.pump();
   EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 2);
+}
+
+// Each step changes what the screen shows; the frame drawn over the screen's
+// static layer must look as one drawn whole, by a renderer that has no layer yet.
+TEST(SdlRenderMini, AFrameOverTheStaticLayerLooksAsAFrameDrawnWhole) {
+  MiniStage m;
+  StageRenderer& cached = m.backend->renderer;
+  auto wholeFrame = [&m] {
+    StageRenderer fresh(m.backend->window, m.backend->fonts, m.stage(), m.dir / "art");
+    fresh.render();
+    return m.backend->window.readPixels().argb;
+  };
+  cached.render();
+  const std::size_t layers = cached.layer().built();
+  struct Step {
+    const char* what;
+    std::function<void(Stage&)> change;
+  } steps[] = {
+      {"a text", [](Stage& s) { s.setText("msgDisplay", "Stake at least 100."); }},
+      {"a button moved under a later one", [](Stage& s) { s.setPosition("go", 350, 120); }},
+      {"a button moved on", [](Stage& s) { s.setPosition("go", 380, 90); }},
+      {"a later button half faded", [](Stage& s) { s.setAlpha("count", 0.5); }},
+      {"a picture moved over a button", [](Stage& s) { s.setPosition("dot_mc", 420, 120); }},
+      {"a button unwired", [](Stage& s) { s.unwire("count", "count1"); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(m.stage());
+    cached.render();
+    auto frame = m.backend->window.readPixels().argb;
+    EXPECT_TRUE(frame == wholeFrame());
+  }
+  EXPECT_LE(cached.layer().built(), layers + 4) << "each changing instance leaves the layer once";
+  const std::size_t settled = cached.layer().built();
+  m.stage().setText("msgDisplay", "Another text");
+  m.stage().setPosition("go", 300, 60);
+  cached.render();
+  EXPECT_EQ(cached.layer().built(), settled) << "what changes is drawn over the layer";
 }
 
 TEST(SdlRenderMini, APictureIsDrawnWhereTheStagePutsItAndNotWhenTransparent) {

@@ -57,6 +57,12 @@ void EventLoop::take(const SDL_Event& e) {
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         exposed_ = true;
       return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // Some drivers lose what textures drew: the static layer is drawn anew.
+      renderer_.layer().forget();
+      exposed_ = true;
+      return;
     case SDL_MOUSEBUTTONDOWN:
       // A finger also arrives as a mouse press from the touch device: count it once, as a finger.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;

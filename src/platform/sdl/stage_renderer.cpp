@@ -67,14 +67,117 @@ std::string StageRenderer::sceneKey() const {
 void StageRenderer::render() {
   SDL_Renderer* r = window_.renderer();
   drawnKey_ = sceneKey();
-  float scale = window_.scale();
+  const float scale = window_.scale();
+  const std::string key = planLayer(scale);
+  if (!layer_.holds(key)) drawLayer(key, scale);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);  // the letterbox
+  const auto& items = stage_.screen().items;
+  if (layer_.holds(key)) {
+    layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
+  } else {  // no layer to be had: everything, every frame
+    drawBackground();
+    drawTitle(scale);
+    inLayer_.assign(items.size(), false);
+  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!inLayer_[i]) drawItem(items[i], i, scale);
+  drawClips(r, art_, stage_, scale);
+}
+
+void StageRenderer::drawLayer(const std::string& key, float scale) {
+  const int w = static_cast<int>(std::lround(window_.stageW() * scale));
+  const int h = static_cast<int>(std::lround(window_.stageH() * scale));
+  if (!layer_.begin(w, h, scale)) {
+    SDL_SetRenderTarget(window_.renderer(), nullptr);
+    return;
+  }
   drawBackground();
   drawTitle(scale);
   const auto& items = stage_.screen().items;
-  for (std::size_t i = 0; i < items.size(); ++i) drawItem(items[i], i, scale);
-  drawClips(r, art_, stage_, scale);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (inLayer_[i]) drawItem(items[i], i, scale);
+  layer_.end(key);
+}
+
+std::string StageRenderer::stateOf(const Item& item) const {
+  Point p = stage_.position(item.name);
+  std::string state = std::to_string(p.x) + ',' + std::to_string(p.y) + '~' +
+                      std::to_string(stage_.alpha(item.name));
+  if (item.kind == ItemKind::Button) state += stage_.isWired(item.name) ? "+w" : "-w";
+  return state;
+}
+
+void StageRenderer::noteChanges() {
+  const auto& items = stage_.screen().items;
+  const bool newVisit = stage_.frame() != visitFrame_ || stage_.entrySerial() != visitSerial_;
+  if (newVisit) {
+    visitFrame_ = stage_.frame();
+    visitSerial_ = stage_.entrySerial();
+    visitStart_.clear();
+    changed_.clear();
+    moved_.clear();
+  }
+  for (const auto& item : items) {
+    if (item.name.empty() || item.kind == ItemKind::Text) continue;
+    std::string state = stateOf(item);
+    auto [at, first] = visitStart_.emplace(item.name, state);
+    if (first || at->second == state || changed_.count(item.name)) continue;
+    // Drawn every frame from now on, instead of drawing the layer anew for each change.
+    changed_.insert(item.name);
+    auto place = [](const std::string& st) { return st.substr(0, st.find('~')); };
+    if (place(at->second) != place(state)) moved_.insert(item.name);
+  }
+}
+
+std::string StageRenderer::planLayer(float scale) {
+  noteChanges();
+  const auto& items = stage_.screen().items;
+  inLayer_.assign(items.size(), false);
+  std::string key = std::to_string(stage_.frame()) + '|' + std::to_string(scale) + '|' +
+                    std::to_string(window_.stageW()) + 'x' + std::to_string(window_.stageH());
+  // An item drawn after one that changes, and overlapping it, is drawn every
+  // frame too: the layer lies beneath everything drawn over it.
+  std::vector<SDL_FRect> live;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    const bool named = !item.name.empty();
+    bool drawnEachFrame = item.kind == ItemKind::Text || (named && changed_.count(item.name));
+    SDL_FRect bounds = named && moved_.count(item.name) ? SDL_FRect{-1e6f, -1e6f, 2e6f, 2e6f}
+                                                        // it may go anywhere
+                                                        : boundsOf(item, i, scale);
+    for (std::size_t k = 0; !drawnEachFrame && k < live.size(); ++k)
+      drawnEachFrame = SDL_HasIntersectionF(&bounds, &live[k]);
+    if (drawnEachFrame) {
+      live.push_back(bounds);
+      continue;
+    }
+    inLayer_[i] = true;
+    key += ';' + std::to_string(i);
+    if (named) key += '=' + stateOf(item);
+  }
+  return key;
+}
+
+SDL_FRect StageRenderer::boundsOf(const Item& item, std::size_t index, float scale) {
+  ItemLook look = lookOf(item, index);
+  SDL_FRect b = look.box;
+  if (item.kind == ItemKind::Button) b.h += 2;  // the shadow
+  if (item.kind == ItemKind::Label || item.kind == ItemKind::Text ||
+      item.kind == ItemKind::Button) {
+    PlacedText t = placeText(item, index, scale);
+    if (t.clipped) {
+      SDL_FRect c{static_cast<float>(t.clip.x), static_cast<float>(t.clip.y),
+                  static_cast<float>(t.clip.w), static_cast<float>(t.clip.h)};
+      SDL_FRect cut;
+      if (SDL_IntersectFRect(&t.dst, &c, &cut)) SDL_UnionFRect(&b, &cut, &b);
+    } else if (t.image.texture) {
+      SDL_UnionFRect(&b, &t.dst, &b);
+    }
+  }
+  // Half an output pixel of rounding on every side.
+  const float m = 0.5f / scale;
+  return SDL_FRect{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m};
 }
 
 void StageRenderer::drawBackground() {
@@ -104,9 +207,9 @@ void StageRenderer::drawTitle(float scale) {
   SDL_RenderCopyF(r, title.texture, nullptr, &dst);
 }
 
-void StageRenderer::drawText(const std::string& key, const std::string& text, const Item& item,
-                             const SDL_FRect& box, TextStyle style, float alpha, float scale,
-                             bool clip) {
+StageRenderer::PlacedText StageRenderer::placeText(const std::string& key, const std::string& text,
+                                                   const Item& item, const SDL_FRect& box,
+                                                   TextStyle style, float scale, bool clip) {
   style.align = alignOf(item.align);
   if (item.wrap) {
     style.wrapWidth = box.w;
@@ -114,9 +217,10 @@ void StageRenderer::drawText(const std::string& key, const std::string& text, co
     style.fitW = box.w;
     style.fitH = box.h;
   }
-  TextImage img = texts_.get(key, text, style, scale);
-  if (!img.texture) return;
-  float w = img.w, h = img.h;
+  PlacedText placed;
+  placed.image = texts_.get(key, text, style, scale);
+  if (!placed.image.texture) return placed;
+  float w = placed.image.w, h = placed.image.h;
   // The cache fits a text to its box; should even the smallest size not fit, draw it narrower
   // rather than cut it off.
   if (!item.wrap && box.w > 0 && w > box.w) {
@@ -127,56 +231,81 @@ void StageRenderer::drawText(const std::string& key, const std::string& text, co
   if (item.align == "center") x = box.x + (box.w - w) / 2;
   if (item.align == "right") x = box.x + box.w - w;
   float y = item.wrap ? box.y : box.y + (box.h - h) / 2;  // a fitted text of several lines too
-  SDL_Renderer* r = window_.renderer();
-  if (clip) {
-    SDL_Rect c{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
-               static_cast<int>(std::ceil(box.w)) + 1, static_cast<int>(std::ceil(box.h)) + 1};
-    SDL_RenderSetClipRect(r, &c);
+  placed.dst = SDL_FRect{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
+  placed.clipped = clip;
+  if (clip)
+    placed.clip =
+        SDL_Rect{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                 static_cast<int>(std::ceil(box.w)) + 1, static_cast<int>(std::ceil(box.h)) + 1};
+  return placed;
+}
+
+StageRenderer::PlacedText StageRenderer::placeText(const Item& item, std::size_t index,
+                                                   float scale) {
+  ItemLook look = lookOf(item, index);
+  TextStyle style{item.size, Weight::Regular, parseColor(item.color, kText), 0,
+                  TTF_WRAPPED_ALIGN_LEFT};
+  if (item.kind != ItemKind::Button) {
+    const std::string& text = item.kind == ItemKind::Text ? stage_.text(item.name) : item.text;
+    return placeText(look.key, text, item, look.box, style, scale, item.kind == ItemKind::Text);
   }
-  SDL_SetTextureAlphaMod(img.texture, toByte(alpha));
-  SDL_FRect dst{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
-  SDL_RenderCopyF(r, img.texture, nullptr, &dst);
-  if (clip) SDL_RenderSetClipRect(r, nullptr);
+  const bool here = isHere(item);
+  style.weight = Weight::Bold;
+  style.color = here ? kHereText : parseColor(item.color, kButtonText);
+  Item centred = item;
+  if (centred.align == "left") centred.align = "center";  // captions sit in the middle
+  SDL_FRect inner{look.box.x + 4, look.box.y, look.box.w - 8, look.box.h};
+  return placeText(look.key, item.text, centred, inner, style, scale, false);
+}
+
+void StageRenderer::drawText(const PlacedText& text, float alpha) {
+  if (!text.image.texture) return;
+  SDL_Renderer* r = window_.renderer();
+  if (text.clipped) SDL_RenderSetClipRect(r, &text.clip);
+  SDL_SetTextureAlphaMod(text.image.texture, toByte(alpha));
+  SDL_RenderCopyF(r, text.image.texture, nullptr, &text.dst);
+  if (text.clipped) SDL_RenderSetClipRect(r, nullptr);
+}
+
+StageRenderer::ItemLook StageRenderer::lookOf(const Item& item, std::size_t index) const {
+  const bool named = !item.name.empty();
+  ItemLook look;
+  look.key = named ? item.name : "#" + std::to_string(stage_.frame()) + ":" + std::to_string(index);
+  look.alpha = static_cast<float>(named ? stage_.alpha(item.name) : item.alpha);
+  Point at = named ? stage_.position(item.name) : Point{item.x, item.y};
+  look.box = SDL_FRect{static_cast<float>(at.x), static_cast<float>(at.y),
+                       static_cast<float>(item.w), static_cast<float>(item.h)};
+  return look;
+}
+
+bool StageRenderer::isHere(const Item& item) const {
+  // The one button a screen places but never wires is its own in the bar: "you are here".
+  return !item.name.empty() && !stage_.isWired(item.name);
 }
 
 void StageRenderer::drawItem(const Item& item, std::size_t index, float scale) {
   SDL_Renderer* r = window_.renderer();
-  const bool named = !item.name.empty();
-  const std::string key =
-      named ? item.name : "#" + std::to_string(stage_.frame()) + ":" + std::to_string(index);
-  const float alpha = static_cast<float>(named ? stage_.alpha(item.name) : item.alpha);
-  Point at = named ? stage_.position(item.name) : Point{item.x, item.y};
-  SDL_FRect box{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(item.w),
-                static_cast<float>(item.h)};
-  TextStyle style{item.size, Weight::Regular, parseColor(item.color, kText), 0,
-                  TTF_WRAPPED_ALIGN_LEFT};
+  const ItemLook look = lookOf(item, index);
+  const SDL_FRect& box = look.box;
+  const float alpha = look.alpha;
 
   switch (item.kind) {
     case ItemKind::Box:
       fillRoundedRect(r, box, 8, withAlpha(parseColor(item.bg, kPanel), alpha));
       break;
     case ItemKind::Label:
-    case ItemKind::Text: {
+    case ItemKind::Text:
       if (!item.bg.empty())
         fillRoundedRect(r, box, 6, withAlpha(parseColor(item.bg, kPanel), alpha));
-      const std::string& text = item.kind == ItemKind::Text ? stage_.text(item.name) : item.text;
-      drawText(key, text, item, box, style, alpha, scale, item.kind == ItemKind::Text);
+      drawText(placeText(item, index, scale), alpha);
       break;
-    }
     case ItemKind::Button: {
-      // The one button a screen places but never wires is its own in the bar: "you are here".
-      const bool here = named && !stage_.isWired(item.name);
-      SDL_Color fill = here ? kHereButton : parseColor(item.bg, kButton);
+      SDL_Color fill = isHere(item) ? kHereButton : parseColor(item.bg, kButton);
       float radius = std::min(10.0f, box.h / 3);
       SDL_FRect shadow{box.x, box.y + 2, box.w, box.h};
       fillRoundedRect(r, shadow, radius, withAlpha(darker(fill, 0.55f), alpha));
       fillRoundedRect(r, box, radius, withAlpha(fill, alpha));
-      style.weight = Weight::Bold;
-      style.color = here ? kHereText : parseColor(item.color, kButtonText);
-      Item centred = item;
-      if (centred.align == "left") centred.align = "center";  // captions sit in the middle
-      SDL_FRect inner{box.x + 4, box.y, box.w - 8, box.h};
-      drawText(key, item.text, centred, inner, style, alpha, scale, false);
+      drawText(placeText(item, index, scale), alpha);
       break;
     }
     case ItemKind::Picture: {

@@ -1,0 +1,117 @@
+// What a desktop frame costs: the real game on the headless backend, drawn by
+// the desktop renderer on SDL's software renderer into memory (the offscreen
+// video driver), with a bare fill-and-present as the anchor of the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/layout.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/window.h"
+#include "shell/game.h"
+
+namespace {
+
+const std::string kAssets = DUGOUT_ASSETS_DIR;
+constexpr std::uint64_t kFrameMs = 40;
+
+const dd::Layout& layout() {
+  static const dd::Layout loaded = dd::loadLayout(kAssets + "/stage.json");
+  return loaded;
+}
+
+bool useOffscreenSoftware() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  return true;
+}
+
+// The game at its start, and the desktop renderer drawing its stage at 800 x 480.
+struct DrawnGame {
+  DrawnGame() {
+    backend.random.seed(1);
+    game.start();
+  }
+  void frame() {
+    renderer.render();
+    renderer.present();
+  }
+  bool drivers = useOffscreenSoftware();
+  dd::headless::Backend backend{layout()};
+  dd::Game game{backend.services()};
+  dd::sdl::Window window{layout().width, layout().height, "Dugout Dollars", 1.0f};
+  dd::sdl::Fonts fonts;
+  dd::sdl::StageRenderer renderer{window, fonts, backend.stage, kAssets + "/art"};
+};
+
+void Anchor_FillAndPresent(benchmark::State& state) {
+  DrawnGame g;
+  SDL_Renderer* r = g.window.renderer();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 24, 84, 52, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
+}
+BENCHMARK(Anchor_FillAndPresent)->Unit(benchmark::kMillisecond);
+
+// A tap on the team sheet: the whole screen drawn again, its static layer kept.
+void TeamSheet_Redraw(benchmark::State& state) {
+  DrawnGame g;
+  g.backend.stage.gotoLabel("teamandtactic");
+  g.frame();
+  for (auto _ : state) g.frame();
+}
+BENCHMARK(TeamSheet_Redraw)->Unit(benchmark::kMillisecond);
+
+// Arriving on the team sheet: the static layer drawn anew, then the frame.
+void TeamSheet_FirstDraw(benchmark::State& state) {
+  DrawnGame g;
+  g.backend.stage.gotoLabel("teamandtactic");
+  for (auto _ : state) {
+    g.renderer.layer().forget();
+    g.frame();
+  }
+}
+BENCHMARK(TeamSheet_FirstDraw)->Unit(benchmark::kMillisecond);
+
+// The home screen once a second: the play-time clock has moved on.
+void Home_ClockRedraw(benchmark::State& state) {
+  DrawnGame g;
+  g.frame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.backend.advance(1000);
+    state.ResumeTiming();
+    g.frame();
+  }
+}
+BENCHMARK(Home_ClockRedraw)->Unit(benchmark::kMillisecond);
+
+// A $$$ match, frame by frame: texts, the pitch and the highlight clips.
+void Match_Frame(benchmark::State& state) {
+  DrawnGame g;
+  auto kickOff = [&g] {
+    g.backend.stage.gotoLabel("playdollar");
+    g.backend.stage.press("playDollarTxt1_btn");
+  };
+  kickOff();
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.backend.advance(kFrameMs);
+    if (g.backend.stage.label() == "result") {
+      g.backend.stage.press("home_btn13");
+      if (g.game.s.gameMoney < 100) g.game.s.gameMoney = 5000;
+      kickOff();
+    }
+    state.ResumeTiming();
+    g.frame();
+  }
+}
+BENCHMARK(Match_Frame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
