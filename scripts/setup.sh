@@ -4,19 +4,24 @@ set -euo pipefail
 
 DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core)
+# The browser edition: its compiler, the JavaScript parser its optimiser needs,
+# the unpacker of Debian's source packages, and the browser of its test.
+DUGOUT_WEB_PACKAGES=(emscripten node-acorn dpkg-dev chromium)
 
 missing_packages() {
   local p
-  for p in "${DUGOUT_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
 
+# ensure_packages [PACKAGE...]: the game's own list unless others are named.
 ensure_packages() {
   local missing
-  missing=$(missing_packages | tr '\n' ' ')
+  if [ $# -eq 0 ]; then set -- "${DUGOUT_PACKAGES[@]}"; fi
+  missing=$(missing_packages "$@" | tr '\n' ' ')
   [ -z "${missing// /}" ] && return 0
-  local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $missing"
+  local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=600 $missing"
   if [ "$(id -u)" = 0 ]; then
     sh -c "$install"
   elif command -v sudo >/dev/null 2>&1; then

@@ -26,6 +26,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
+#include "platform/screen_dump.h"
 #include "shell/game.h"
 
 namespace dd::replay {
@@ -122,28 +123,7 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
 }
 
 inline nlohmann::ordered_json dump(const dd::headless::Backend& b) {
-  using nlohmann::ordered_json;
-  const dd::Stage& stage = b.stage;
-  ordered_json texts = ordered_json::object(), pictures = ordered_json::object();
-  ordered_json wired = ordered_json::array();
-  for (const auto& item : stage.screen().items) {
-    if (item.name.empty()) continue;
-    if (item.kind == dd::ItemKind::Text) texts[item.name] = stage.text(item.name);
-    if (item.kind == dd::ItemKind::Picture) {
-      auto p = stage.position(item.name);
-      pictures[item.name] = {{"x", p.x}, {"y", p.y}, {"alpha", stage.alpha(item.name)}};
-    }
-    if ((item.kind == dd::ItemKind::Button || item.pressable) && stage.isWired(item.name))
-      wired.push_back(item.name);
-  }
-  ordered_json out;
-  out["t"] = b.clock.nowMs();
-  out["frame"] = stage.frame();
-  out["label"] = stage.label();
-  out["texts"] = texts;
-  out["pictures"] = pictures;
-  out["wired"] = wired;
-  return out;
+  return dd::dumpScreen(b.stage, b.clock.nowMs());
 }
 
 inline bool at(const dd::Stage& stage, const std::string& where) {

@@ -1,6 +1,7 @@
 #include "match/sound_fade.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "shell/game.h"
 
@@ -10,10 +11,15 @@ namespace {
 constexpr std::uint32_t kFadeTickMs = 100;
 constexpr std::uint32_t kFadeTicks = 50;
 
+// The shortest text that reads back as the same volume (not every C++ library
+// this game is built with can write a double through std::to_chars).
 std::string volumeText(double v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, end);
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 }  // namespace
 

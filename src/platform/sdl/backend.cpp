@@ -25,6 +25,7 @@ Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
       stage(layout, scheduler),
       window(layout.width, layout.height, "Dugout Dollars"),
       renderer(window, fonts, stage, assetsDir / "art"),
+      sound(16, true, platformSoundDevice()),
       ads(clock),
       random(freshSeed()),
       loop(stage, clock, window, renderer, sound) {

@@ -27,7 +27,7 @@ class Backend {
     return Services{stage, scheduler, clock, sound, browser, ads, log, random};
   }
   // Shows the game until the window is closed.
-  void run() { loop.run(); }
+  void run() { runUntilClosed(loop); }
 
  private:
   bool artChecked_;

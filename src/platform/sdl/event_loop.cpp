@@ -13,11 +13,6 @@ int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now) {
              : static_cast<int>(wait);
 }
 
-void EventLoop::run() {
-  while (turn(sleepMs(stage_.nextWake(), clock_.nowMs()))) {
-  }
-}
-
 bool EventLoop::turn(int timeoutMs) {
   SDL_Event e;
   bool got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
@@ -41,6 +36,7 @@ bool EventLoop::turn(int timeoutMs) {
 }
 
 void EventLoop::tapAt(float x, float y) {
+  sound_.tapped();
   auto button = stage_.hitButton(x, y);
   if (!button) return;
   pending_.push_back(

@@ -1,5 +1,7 @@
-// The desktop's event loop: sleeps until an event or the next due timer, turns
-// taps into presses, runs what is due and redraws what changed.
+// The SDL event loop: sleeps until an event or the next due timer, turns taps
+// into presses, runs what is due and redraws what changed. Who calls its turns
+// is the platform's: a blocking loop on the desktop, the page's animation
+// frames in a browser (runUntilClosed).
 #pragma once
 
 #include <SDL.h>
@@ -26,13 +28,13 @@ class EventLoop {
             MixerSound& sound)
       : stage_(stage), clock_(clock), window_(window), renderer_(renderer), sound_(sound) {}
 
-  // Runs until the window is closed.
-  void run();
   // One turn: waits up to `timeoutMs` (-1: until an event) for the first event,
   // drains every pending one, delivers what they asked for, runs the timers due
   // and redraws if anything changed. Returns false once the window was closed.
   bool turn(int timeoutMs);
   std::size_t framesDrawn() const { return framesDrawn_; }
+  const Stage& stage() const { return stage_; }
+  const Clock& clock() const { return clock_; }
 
  private:
   void take(const SDL_Event& e);
@@ -49,5 +51,8 @@ class EventLoop {
   bool exposed_ = true;
   std::size_t framesDrawn_ = 0;
 };
+
+// Runs the loop's turns until the window is closed; each platform has its own.
+void runUntilClosed(EventLoop& loop);
 
 }  // namespace dd::sdl

@@ -1,4 +1,4 @@
-// DejaVu Sans, found through fontconfig and opened once per pixel size.
+// DejaVu Sans, opened once per pixel size from the file the platform names.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -11,7 +11,8 @@ namespace dd::sdl {
 
 enum class Weight { Regular, Bold };
 
-// The file of a font family and style, or "" when fontconfig has no such family.
+// The file of a font family and style, or "" when the platform has no such family
+// (fontconfig on the desktop, the preloaded data in a browser).
 std::string findFontFile(const std::string& family, Weight weight);
 
 class Fonts {

@@ -29,8 +29,11 @@ constexpr int kBufferFrames = 512;  // about 23 ms at kSampleRate
 
 }  // namespace
 
-MixerSound::MixerSound(int channels, bool librarySounds)
-    : channelsWanted_(channels), bank_(kSampleRate, librarySounds) {
+MixerSound::MixerSound(int channels, bool librarySounds, SoundDevice device)
+    : fromFirstTap_(device == SoundDevice::OpenFromFirstTap),
+      waitingForTap_(fromFirstTap_),
+      channelsWanted_(channels),
+      bank_(kSampleRate, librarySounds) {
   endEvent_ = SDL_RegisterEvents(1);
   if (endEvent_ == static_cast<Uint32>(-1)) return;
   quietAlsaMessages();
@@ -43,6 +46,12 @@ MixerSound::~MixerSound() {
   if (!available_) return;
   closeDevice();
   SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+}
+
+void MixerSound::tapped() {
+  if (!waitingForTap_) return;
+  waitingForTap_ = false;
+  openDevice();
 }
 
 bool MixerSound::openDevice() {
@@ -67,6 +76,10 @@ void MixerSound::closeDevice() {
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   deviceOpen_ = false;
+}
+
+void MixerSound::closeIfIdle() {
+  if (voices_.empty() && !fromFirstTap_) closeDevice();
 }
 
 void MixerSound::addSound(const std::string& name, const std::vector<float>& samples) {
@@ -95,7 +108,7 @@ Mix_Chunk* MixerSound::chunkOf(std::string_view name) {
 }
 
 MaybeChannel MixerSound::play(std::string_view librarySound, double volume) {
-  if (!available_) return std::nullopt;
+  if (!available_ || waitingForTap_) return std::nullopt;
   Mix_Chunk* chunk = chunkOf(librarySound);
   if (!chunk || !openDevice()) return std::nullopt;
   for (int c = 0; c < channels_; ++c) {
@@ -107,7 +120,7 @@ MaybeChannel MixerSound::play(std::string_view librarySound, double volume) {
     queued_[static_cast<std::size_t>(c)].push_back(id);
     return id;
   }
-  if (voices_.empty()) closeDevice();
+  closeIfIdle();
   return std::nullopt;
 }
 
@@ -146,7 +159,7 @@ std::vector<std::function<void()>> MixerSound::ended(const SDL_Event& event) {
   auto callbacks = std::move(it->second.onEnd);
   voices_.erase(it);
   // The last sound has ended: let the device's thread sleep until the next play.
-  if (voices_.empty()) closeDevice();
+  closeIfIdle();
   return callbacks;
 }
 

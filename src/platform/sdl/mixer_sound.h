@@ -18,6 +18,14 @@
 
 namespace dd::sdl {
 
+// When the audio device is open. The desktop opens it only while something
+// plays. A browser lets a page start audio only from a gesture of the
+// player's: there the device opens on the first tap and stays open, and a play
+// before that tap is skipped, never kept for later.
+enum class SoundDevice { OpenWhilePlaying, OpenFromFirstTap };
+// The platform's choice; each platform defines it.
+SoundDevice platformSoundDevice();
+
 class MixerSound : public Sound {
  public:
   // Mono at this rate: the game's sounds are crowds and cheers, not music.
@@ -26,12 +34,15 @@ class MixerSound : public Sound {
   // Starts the audio system and, with `librarySounds`, the making of the
   // library sounds; without a sound system it runs silent and every play gives
   // no channel.
-  explicit MixerSound(int channels = 16, bool librarySounds = true);
+  explicit MixerSound(int channels = 16, bool librarySounds = true,
+                      SoundDevice device = SoundDevice::OpenWhilePlaying);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
   bool silent() const { return !available_; }
+  // A tap of the player's: the first one opens a device that waits for it.
+  void tapped();
   // Adds (or replaces) a sound of mono samples in [-1, 1] at kSampleRate.
   void addSound(const std::string& name, const std::vector<float>& samples);
 
@@ -60,10 +71,14 @@ class MixerSound : public Sound {
 
   bool openDevice();
   void closeDevice();
+  // Closes the device once nothing plays, where the platform closes it.
+  void closeIfIdle();
   // The chunk of a sound, made from the bank's samples on first play.
   Mix_Chunk* chunkOf(std::string_view name);
 
   bool available_ = false;
+  bool fromFirstTap_;
+  bool waitingForTap_;
   bool deviceOpen_ = false;
   int channelsWanted_;
   int channels_ = 0;

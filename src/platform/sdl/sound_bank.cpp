@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/sdl/sound_synthesis.h"
 #include "platform/sound_library.h"
@@ -18,10 +19,21 @@ SoundBank::Samples toPcm(const std::vector<float>& samples) {
 }
 }  // namespace
 
-SoundBank::SoundBank(int sampleRate, bool librarySounds) {
+SoundBank::SoundBank(int sampleRate, bool librarySounds) : sampleRate_(sampleRate) {
   if (!librarySounds) return;
   for (const auto& s : kLibrarySounds) pending_.emplace(s.name);
-  worker_ = std::thread([this, sampleRate] { makeLibrarySounds(sampleRate); });
+  try {
+    worker_ = std::thread([this, sampleRate] { makeLibrarySounds(sampleRate); });
+  } catch (const std::system_error&) {
+    // No threads here: find() makes each sound itself.
+  }
+}
+
+void SoundBank::makePendingNow(std::string_view name) {
+  auto still = pending_.find(name);
+  if (still == pending_.end()) return;
+  sounds_.insert_or_assign(*still, toPcm(synthesise(*still, sampleRate_)));
+  pending_.erase(still);
 }
 
 SoundBank::~SoundBank() {
@@ -59,6 +71,7 @@ void SoundBank::add(const std::string& name, const std::vector<float>& samples) 
 
 const SoundBank::Samples* SoundBank::find(std::string_view name) {
   std::unique_lock lock(mutex_);
+  if (!worker_.joinable()) makePendingNow(name);
   made_.wait(lock, [&] { return pending_.find(name) == pending_.end(); });
   auto it = sounds_.find(name);
   return it == sounds_.end() ? nullptr : &it->second;

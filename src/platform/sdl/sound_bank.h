@@ -1,6 +1,8 @@
 // The game's sounds as 16-bit mono samples. The library sounds are made on a
 // worker thread, off the way to the first frame; asking for one that is not
-// made yet waits until it is, so every sound still plays from its start.
+// made yet waits until it is, so every sound still plays from its start. Where
+// no thread can be started (a browser build without threads), each library
+// sound is made when it is first asked for.
 #pragma once
 
 #include <condition_variable>
@@ -35,7 +37,10 @@ class SoundBank {
 
  private:
   void makeLibrarySounds(int sampleRate);
+  // Without a worker: makes a pending library sound now. Called with mutex_ held.
+  void makePendingNow(std::string_view name);
 
+  int sampleRate_;
   std::mutex mutex_;
   std::condition_variable made_;
   std::map<std::string, Samples, std::less<>> sounds_;

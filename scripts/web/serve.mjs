@@ -1,0 +1,79 @@
+// Serves a folder of static files (the browser edition's build-web/dist) over
+// HTTP. Used by `./play web` and by the browser test.
+//
+//   node scripts/web/serve.mjs DIR [--port N] [--all-interfaces]
+//
+// Localhost only unless --all-interfaces is given; port 0 takes a free one.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+
+// Starts serving `dir` on host:port; resolves to the server once it listens.
+export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
+  const root = resolve(dir);
+  const server = createServer(async (req, res) => {
+    let path;
+    try {
+      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (path.endsWith('/')) path += 'index.html';
+    const file = normalize(join(root, path));
+    if (file !== root && !file.startsWith(root + sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, {
+        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
+      res.end(req.method === 'HEAD' ? undefined : body);
+    } catch {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found\n');
+    }
+  });
+  return new Promise((ok, fail) => {
+    server.once('error', fail);
+    server.listen(port, host, () => ok(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const args = process.argv.slice(2);
+  let dir, port = 8080, everywhere = false, wrong = false;
+  for (let i = 0; i < args.length; i++) {
+    if (args[i] === '--port') port = Number(args[++i]);
+    else if (args[i] === '--all-interfaces') everywhere = true;
+    else if (!args[i].startsWith('--') && dir === undefined) dir = args[i];
+    else wrong = true;
+  }
+  if (wrong || !dir || !Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error('usage: node scripts/web/serve.mjs DIR [--port N] [--all-interfaces]');
+    process.exit(2);
+  }
+  try {
+    const server = await serve(dir, { host: everywhere ? '0.0.0.0' : '127.0.0.1', port });
+    const actual = server.address().port;
+    console.log(`Dugout Dollars is served at http://127.0.0.1:${actual}/`);
+    if (everywhere)
+      console.log(`Serving on all network interfaces: a phone on this network opens http://<this machine's address>:${actual}/`);
+    console.log('Press Ctrl+C to stop.');
+  } catch (e) {
+    console.error(`Cannot serve on port ${port}: ${e.message}`);
+    process.exit(1);
+  }
+}

@@ -1,0 +1,17 @@
+// What the desktop does its own way: the loop blocks until the window closes,
+// and the sound device is open only while something plays.
+#include "platform/sdl/event_loop.h"
+#include "platform/sdl/mixer_sound.h"
+
+namespace dd::sdl {
+
+void runUntilClosed(EventLoop& loop) {
+  while (loop.turn(sleepMs(loop.stage().nextWake(), loop.clock().nowMs()))) {
+  }
+}
+
+SoundStart platformSoundStart() {
+  return SoundStart::AtOnce;
+}
+
+}  // namespace dd::sdl

@@ -1,0 +1,232 @@
+// The browser edition played in headless Chromium, the way a player would:
+// the page loads from a local server, the home screen is read, taps go
+// through the bar to the $$$ screen, the stake steps up, a club is picked and
+// the match runs to its result; then the home screen's money must be what the
+// result said. Also: the page draws (a screenshot that is not blank), a failed
+// data download and a browser without WebAssembly each end in one sentence.
+//
+//   node --experimental-websocket tests/web/browser_test.mjs DIST SCREENSHOT
+//
+// Prints one line per step and closes with "browser: N passed, N failed".
+import { writeFile } from 'node:fs/promises';
+import { serve } from '../../scripts/web/serve.mjs';
+import { launch, openPage } from './cdp.mjs';
+import { decodePng } from './png.mjs';
+
+const [dist = 'build-web/dist', screenshotPath = 'build-web/home.png'] = process.argv.slice(2);
+const STAGE = { w: 800, h: 480 };
+// Wider than the stage's aspect, so the stage is letterboxed at the sides.
+const WINDOW = { width: 1000, height: 480 };
+const WHOLE_RUN_MS = 240000;
+
+let passed = 0, failed = 0;
+const problems = [];
+
+function ok(what) {
+  passed++;
+  console.log(`ok - ${what}`);
+}
+
+function expect(cond, what, detail = '') {
+  if (!cond) throw new Error(`${what}${detail ? `: ${detail}` : ''}`);
+  ok(what);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(what, limitMs, probe) {
+  const until = Date.now() + limitMs;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (last.done) return last.value;
+    if (Date.now() > until) throw new Error(`timed out after ${limitMs} ms waiting for ${what}${last.seen ? ` (${last.seen})` : ''}`);
+    await sleep(25);
+  }
+}
+
+// The game's test hook: null until the game runs.
+async function hook(page, request) {
+  const text = await page.evaluate(`(() => {
+    try {
+      return typeof Module === 'object' && Module.calledRun
+        ? Module.ccall('dugout_test_hook', 'string', ['string'], [${JSON.stringify(request)}])
+        : 'null';
+    } catch (e) { return 'null'; }
+  })()`);
+  return JSON.parse(text);
+}
+
+const screen = (page) => hook(page, 'dump');
+
+async function waitForScreen(page, label, limitMs = 20000, also = () => true) {
+  return waitFor(`the ${label} screen`, limitMs, async () => {
+    const s = await screen(page);
+    return { done: s?.label === label && also(s), value: s, seen: s ? `on ${s.label || s.frame}` : 'game not running' };
+  });
+}
+
+// Page coordinates of the middle of a named item, through the stage's letterbox.
+async function pointOf(page, name) {
+  const where = await hook(page, `where ${name}`);
+  if (!where) throw new Error(`the current screen does not place ${name}`);
+  const box = await page.evaluate(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height }; })()`);
+  const scale = Math.min(box.w / STAGE.w, box.h / STAGE.h);
+  return {
+    x: box.x + (box.w - STAGE.w * scale) / 2 + (where.x + where.w / 2) * scale,
+    y: box.y + (box.h - STAGE.h * scale) / 2 + (where.y + where.h / 2) * scale,
+  };
+}
+
+// A mouse click; the pointer moves there first, since SDL presses where the last move left it.
+async function click(page, name) {
+  const { x, y } = await pointOf(page, name);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
+  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', buttons: 1, clickCount: 1 });
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', buttons: 0, clickCount: 1 });
+}
+
+async function touch(page, name) {
+  const { x, y } = await pointOf(page, name);
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// SDL's audio context in the page, or 'none' while no sound device is open.
+const audioState = (page) => page.evaluate(`Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
+
+async function message(page) {
+  return page.evaluate(`(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; })()`);
+}
+
+async function play(page, url, thrown) {
+  const opened = Date.now();
+  await page.send('Page.navigate', { url });
+  let home = await waitForScreen(page, 'home', 30000);
+  await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+  const firstHomeMs = Date.now() - opened;
+  ok(`home screen drawn ${firstHomeMs} ms after the page was opened`);
+  expect((await message(page)) === '', 'no message covers the game once it runs');
+
+  const shot = Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data, 'base64');
+  await writeFile(screenshotPath, shot);
+  const png = decodePng(shot);
+  const colours = new Set();
+  for (let y = 0; y < png.height; y += 4) for (let x = 0; x < png.width; x += 4) colours.add(png.rgb(x, y));
+  expect(colours.size > 50, `the screenshot (${screenshotPath}) shows the drawn home screen`, `${colours.size} colours`);
+  expect(png.rgb(2, png.height >> 1) === 0 && png.rgb(png.width >> 1, 4) !== 0,
+    'the stage keeps its aspect: black bars beside it, drawing inside it');
+
+  const t = home.texts;
+  const money = Number(t.gameMoneyDisplay);
+  const lines = ['defenseTotalDisplay', 'midfieldTotalDisplay', 'attackTotalDisplay'].map((k) => Number(t[k]));
+  expect(t.clubNameDisplay && Number.isInteger(money) && lines.every(Number.isInteger) &&
+    lines.reduce((a, b) => a + b) === Number(t.teamTotalDisplay),
+    `home screen reads ${t.clubNameDisplay}, ${money} $, lines ${lines.join(' + ')} = ${t.teamTotalDisplay}`);
+
+  expect((await audioState(page)) === 'none', 'no sound device is opened before the first tap');
+  await click(page, 'playdollar_btn');
+  let offers = await waitForScreen(page, 'playdollar');
+  ok('a click on the bar`s $$$ opens the $$$ screen');
+  const audio = await audioState(page);
+  expect(audio !== 'none', `the first tap opened the sound device (its audio context is ${audio})`);
+
+  const stake0 = Number(offers.texts.betMoneyDisplay);
+  await touch(page, 'playDollarPilOp_btn');
+  offers = await waitForScreen(page, 'playdollar', 5000, (s) => Number(s.texts.betMoneyDisplay) !== stake0);
+  const stake1 = Number(offers.texts.betMoneyDisplay);
+  await click(page, 'playDollarPilOp_btn');
+  offers = await waitForScreen(page, 'playdollar', 5000, (s) => Number(s.texts.betMoneyDisplay) !== stake1);
+  const stake = Number(offers.texts.betMoneyDisplay);
+  await sleep(200);
+  const settled = Number((await screen(page)).texts.betMoneyDisplay);
+  expect(stake1 > stake0 && stake - stake1 === stake1 - stake0 && settled === stake,
+    `a touch and a click each step the stake up once: ${stake0}, ${stake1}, ${stake}`);
+
+  const club = offers.texts.PlayDollar1TXTDisplay, odds = Number(offers.texts.odds1TXTDisplay);
+  await click(page, 'playDollarTxt1_btn');
+  const result = await waitForScreen(page, 'result', 120000);
+  const a = Number(result.texts.scorecounterAdisplay), b = Number(result.texts.scorecounterBdisplay);
+  const said = result.texts.dyntxterrorDisplay;
+  const expected = a > b ? money + stake * odds : a < b ? money - stake : money;
+  expect(said.includes(a === b ? 'didn`t win or lose' : String(expected)),
+    `the match against ${club} ends ${a}-${b}: "${said}"`);
+
+  await click(page, 'home_btn13');
+  home = await waitForScreen(page, 'home');
+  expect(Number(home.texts.gameMoneyDisplay) === expected,
+    `back home the money is ${expected} (stake ${stake} at odds ${odds})`, `home shows ${home.texts.gameMoneyDisplay}`);
+
+  // A phone turned upright: the canvas follows the page, the stage stays letterboxed and taps still land.
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 400, height: 700, deviceScaleFactor: 2, mobile: true });
+  const size = await waitFor('the canvas to follow the new page size', 10000, async () => {
+    const c = await page.evaluate(`(() => { const c = document.getElementById('canvas');
+      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, pageW: innerWidth, pageH: innerHeight }; })()`);
+    return { done: c.cssW === c.pageW && c.cssH === c.pageH && c.w === 2 * c.pageW && c.h === 2 * c.pageH, value: c, seen: JSON.stringify(c) };
+  });
+  await click(page, 'playdollar_btn');
+  await waitForScreen(page, 'playdollar');
+  ok(`turned upright (${size.pageW}x${size.pageH} at 2 device pixels a pixel) the canvas fills the page and a click on $$$ still opens the $$$ screen`);
+  expect(thrown.length === 0, 'the page threw nothing', thrown.join('; '));
+}
+
+async function failedData(page, url) {
+  await page.send('Fetch.enable', { patterns: [{ urlPattern: '*index.data*' }] });
+  const refuse = page.on((msg) => {
+    if (msg.method === 'Fetch.requestPaused')
+      page.send('Fetch.failRequest', { requestId: msg.params.requestId, errorReason: 'ConnectionRefused' }).catch(() => {});
+  });
+  await page.send('Page.navigate', { url });
+  const text = await waitFor('a sentence about the data', 20000, async () => {
+    const m = await message(page);
+    return { done: /could not be loaded/.test(m), value: m, seen: m };
+  });
+  await page.send('Fetch.disable');
+  expect(true, `a failed data download says so: "${text}"`);
+}
+
+async function noWebAssembly(page, url) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.WebAssembly;' });
+  await page.send('Page.navigate', { url });
+  const text = await waitFor('a sentence about WebAssembly', 20000, async () => {
+    const m = await message(page);
+    return { done: /WebAssembly/.test(m), value: m, seen: m };
+  });
+  expect(true, `a browser without WebAssembly says so: "${text}"`);
+}
+
+async function main() {
+  const server = await serve(dist, { port: 0 });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  let chromium;
+  try {
+    chromium = await launch(WINDOW);
+    const page = await openPage(chromium.browser);
+    const thrown = [];
+    page.on((msg) => {
+      if (msg.method === 'Runtime.exceptionThrown')
+        thrown.push(msg.params.exceptionDetails.exception?.description ?? msg.params.exceptionDetails.text);
+    });
+    await play(page, url, thrown);
+    await failedData(await openPage(chromium.browser), url);
+    await noWebAssembly(await openPage(chromium.browser), url);
+  } catch (e) {
+    failed++;
+    problems.push(e.message);
+    console.log(`FAILED - ${e.message}`);
+  } finally {
+    if (chromium) await chromium.close();
+    server.close();
+  }
+}
+
+const watchdog = setTimeout(() => {
+  console.log(`FAILED - the browser test did not finish within ${WHOLE_RUN_MS} ms`);
+  console.log(`browser: ${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+}, WHOLE_RUN_MS);
+await main();
+clearTimeout(watchdog);
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
