@@ -136,6 +136,23 @@ TEST_F(Mixer, TheDeviceIsOpenOnlyWhileSomethingPlays) {
   EXPECT_EQ(ended, 1) << "a device opened again plays and reports as the first did";
 }
 
+// A browser's way: nothing sounds before the player's first tap, and what was
+// asked for then is skipped, not played late; from that tap on the device stays open.
+TEST_F(Mixer, FromTheFirstTapTheDeviceOpensAndStaysOpen) {
+  sound = std::make_unique<MixerSound>(4, false, SoundDevice::OpenFromFirstTap);
+  sound->addSound("blip", std::vector<float>(MixerSound::kSampleRate / 50, 0.1f));
+  EXPECT_FALSE(sound->play("blip", 0.5));
+  EXPECT_FALSE(sound->deviceOpen());
+  sound->tapped();
+  EXPECT_TRUE(sound->deviceOpen());
+  EXPECT_EQ(sound->playing(), 0u) << "the skipped play stays skipped";
+  ASSERT_TRUE(sound->play("blip", 0.5));
+  ASSERT_EQ(drainEnds(1, 2000), 1);
+  EXPECT_TRUE(sound->deviceOpen());
+  sound->tapped();
+  EXPECT_TRUE(sound->play("blip", 0.5));
+}
+
 // The library sounds are still being made when the game asks for the first one.
 TEST(MixerLibrary, ASoundAskedForBeforeItIsMadePlaysFromItsStart) {
   testing::useHeadlessDrivers();

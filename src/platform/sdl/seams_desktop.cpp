@@ -10,8 +10,8 @@ void runUntilClosed(EventLoop& loop) {
   }
 }
 
-SoundStart platformSoundStart() {
-  return SoundStart::AtOnce;
+SoundDevice platformSoundDevice() {
+  return SoundDevice::OpenWhilePlaying;
 }
 
 }  // namespace dd::sdl

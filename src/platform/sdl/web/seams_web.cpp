@@ -41,8 +41,8 @@ void runUntilClosed(EventLoop& loop) {
   emscripten_set_main_loop_arg(frame, &loop, 0, 1);
 }
 
-SoundStart platformSoundStart() {
-  return SoundStart::OnFirstTap;
+SoundDevice platformSoundDevice() {
+  return SoundDevice::OpenFromFirstTap;
 }
 
 }  // namespace dd::sdl
