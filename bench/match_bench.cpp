@@ -22,8 +22,9 @@ std::uint64_t playOneMatch(dd::headless::Backend& backend, int club) {
   backend.stage.gotoLabel("playdollar");
   backend.stage.press("playDollarPilOp_btn");
   backend.stage.press("playDollarTxt" + std::to_string(club) + "_btn");
+  static const int result = layout().frameOfLabel("result");
   std::uint64_t ticks = 0;
-  while (backend.stage.label() != "result") {
+  while (backend.stage.frame() != result) {
     backend.advance(kFrameMs);
     ++ticks;
   }
@@ -41,6 +42,7 @@ void DollarMatches(benchmark::State& state) {
   for (auto _ : state) {
     if (game.s.gameMoney < 100) game.s.gameMoney = 5000;  // keep the stake affordable
     ticks += playOneMatch(backend, 1 + club++ % 5);
+    backend.take();  // what the game asked of the services, read as a test would
   }
   state.counters["matches/s"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

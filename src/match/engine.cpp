@@ -1,15 +1,13 @@
 // The match: kick-off, match clock, chance loop and decision steps.
 #include "match/engine.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "match/chance_table.h"
 #include "match/setups.h"
 #include "match/sound_fade.h"
 #include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/screen_table.h"
+#include "shell/two_digits.h"
 
 namespace dd {
 
@@ -20,12 +18,6 @@ constexpr int kSpillerAFrame = 215;
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
-
-std::string twoDigits(Whole n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(n));
-  return buf;
-}
 
 void funcToExec(Game& g) {
   // A fired one-shot timer is done with: dropping it keeps timers from piling up.
@@ -41,6 +33,12 @@ void storeRange(const ChanceRange& r, Whole& first, Whole& last) {
 
 Whole drawOnScale(Game& g) {
   return drawWhole(g, kChanceScale, 1);
+}
+
+// Rounds towards minus infinity, as floor(n / d) does, for a positive d.
+Whole floorDiv(Whole n, Whole d) {
+  Whole q = n / d;
+  return n % d != 0 && n < 0 ? q - 1 : q;
 }
 
 bool inRange(Whole r, Whole first, Whole last) {
@@ -78,13 +76,13 @@ void showCommentary(Game& g, std::string line) {
   g.show("informationADisplay", g.s.match.informationA);
 }
 
-void showClock(Game& g) {
+void showClock(Game& g, Stage::InstanceRef timeDisplay) {
   auto& m = g.s.match;
   auto elapsed = static_cast<std::int32_t>(
       elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
-  Whole seconds = static_cast<Whole>(std::floor(elapsed / 1000.0));
-  seconds -= 60 * static_cast<Whole>(std::floor(seconds / 60.0));
-  g.show("timeDisplay", twoDigits(seconds));
+  Whole seconds = floorDiv(elapsed, 1000);
+  seconds -= 60 * floorDiv(seconds, 60);
+  g.svc.stage.setText(timeDisplay, twoDigits(seconds));
   m.score = elapsed;
 }
 
@@ -114,7 +112,8 @@ void kickOffSetup(Game& g, int /*frame*/) {
   m.score = 0;
   m.startTimes = static_cast<std::int32_t>(g.svc.clock.millis());
   if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
-  m.showClock = g.svc.stage.subscribeFrame("", [&g] { showClock(g); });
+  m.showClock = g.svc.stage.subscribeFrame(
+      "", [&g, field = g.svc.stage.resolve("timeDisplay")] { showClock(g, field); });
   g.gotoLabel("chance");
 }
 

@@ -29,8 +29,8 @@ const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step);
 // The line-up slot that the naming die (0 to 115) names.
 int namedSlot(Whole die);
 
-// The match clock, also run by tests: elapsed seconds 00 to 59.
-void showClock(Game& g);
+// The match clock on every frame tick: elapsed seconds 00 to 59 in `timeDisplay`.
+void showClock(Game& g, Stage::InstanceRef timeDisplay);
 
 // Writes the commentary line and shows it.
 void showCommentary(Game& g, std::string line);

@@ -24,7 +24,7 @@ struct OddsBand {
 constexpr std::array<OddsBand, 8> kOddsTable{
     {{4500, 20}, {4000, 14}, {3500, 10}, {3000, 8}, {2500, 6}, {2000, 4}, {1500, 3}, {0, 2}}};
 
-// PlayDollarTXT<k>Funk, ending with odds<k>.
+// PlayDollarTXT<k>Funk, ending with odds<k>; the screen is shown once all five are drawn.
 void drawOffer(Game& g, int k) {
   auto& offer = g.s.betOffer[k];
   Whole spread = kStrengthSpread[static_cast<std::size_t>(k - 1)];
@@ -35,7 +35,6 @@ void drawOffer(Game& g, int k) {
   offer.teamTotalClubTXT =
       offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
   offer.oddsTXT = oddsForTeamTotal(offer.teamTotalClubTXT);
-  displayDollarsiden(g);
 }
 
 }  // namespace
@@ -46,17 +45,41 @@ Whole oddsForTeamTotal(Whole teamTotal) {
   return kOddsTable.back().odds;
 }
 
+namespace {
+// The six fields of each offer, named once: the screen is redrawn on every visit and stake.
+struct OfferFields {
+  std::string club, defense, midfield, attack, team, odds;
+};
+constexpr int kOffers = decltype(GameState::betOffer)::last();
+
+const std::array<OfferFields, kOffers>& offerFields() {
+  static const auto fields = [] {
+    std::array<OfferFields, kOffers> all;
+    for (int k = 1; k <= kOffers; ++k)
+      all[static_cast<std::size_t>(k - 1)] = {numbered("PlayDollar", k, "TXTDisplay"),
+                                              numbered("defenseTotalClub", k, "TXTDisplay"),
+                                              numbered("midfieldTotalClub", k, "TXTDisplay"),
+                                              numbered("attackTotalClub", k, "TXTDisplay"),
+                                              numbered("teamTotalClub", k, "TXTDisplay"),
+                                              numbered("odds", k, "TXTDisplay")};
+    return all;
+  }();
+  return fields;
+}
+}  // namespace
+
 void displayDollarsiden(Game& g) {
   g.show("betMoneyDisplay", g.s.bet.betMoney);
   g.show("gameMoneyDisplay", g.s.gameMoney);
-  for (int k = 1; k <= g.s.betOffer.last(); ++k) {
+  for (int k = 1; k <= kOffers; ++k) {
     const auto& offer = g.s.betOffer[k];
-    g.show(numbered("PlayDollar", k, "TXTDisplay"), offer.PlayDollarTXT);
-    g.show(numbered("defenseTotalClub", k, "TXTDisplay"), offer.defenseTotalClubTXT);
-    g.show(numbered("midfieldTotalClub", k, "TXTDisplay"), offer.midfieldTotalClubTXT);
-    g.show(numbered("attackTotalClub", k, "TXTDisplay"), offer.attackTotalClubTXT);
-    g.show(numbered("teamTotalClub", k, "TXTDisplay"), offer.teamTotalClubTXT);
-    g.show(numbered("odds", k, "TXTDisplay"), offer.oddsTXT);
+    const OfferFields& field = offerFields()[static_cast<std::size_t>(k - 1)];
+    g.show(field.club, offer.PlayDollarTXT);
+    g.show(field.defense, offer.defenseTotalClubTXT);
+    g.show(field.midfield, offer.midfieldTotalClubTXT);
+    g.show(field.attack, offer.attackTotalClubTXT);
+    g.show(field.team, offer.teamTotalClubTXT);
+    g.show(field.odds, offer.oddsTXT);
   }
 }
 
@@ -71,9 +94,8 @@ void playdollarSetup(Game& g, int /*frame*/) {
   if (g.s.PlayDollarUpdate == 0) {
     g.s.PlayDollarUpdate = 1;
     for (int k = 1; k <= g.s.betOffer.last(); ++k) drawOffer(g, k);
-  } else {
-    displayDollarsiden(g);
   }
+  displayDollarsiden(g);
   for (int k = 1; k <= g.s.betOffer.last(); ++k)
     g.wire(numbered("playDollarTxt", k, "_btn"), numbered("playDollar", k, "Team"),
            [&g, k] { playDollarTeam(g, k); });

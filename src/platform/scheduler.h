@@ -5,9 +5,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -37,8 +36,8 @@ class Scheduler {
   bool fireOneDue(std::uint64_t now,
                   const std::function<void(TimerId, const std::function<void()>&)>& deliver);
 
-  std::size_t liveTimers() const { return timers_.size(); }
-  std::size_t runningTimers() const { return queue_.size(); }
+  std::size_t liveTimers() const { return timers_.size() - (firing_ && firing_->destroyed); }
+  std::size_t runningTimers() const { return queue_.size() - stale_; }
 
  private:
   struct Timer {
@@ -47,16 +46,31 @@ class Scheduler {
     std::uint32_t done = 0;
     std::function<void()> onTick;
     std::function<void()> onComplete;
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> slot;  // (due, seq) while queued
+    std::optional<std::uint64_t> seq;  // the sequence number of its entry while queued
+    bool destroyed = false;            // destroyed by its own handler, forgotten once that returns
   };
+  // A queue entry; one whose timer was stopped since stays in the heap, marked only by
+  // its sequence number no longer being the timer's, until it reaches the top.
+  struct Entry {
+    std::uint64_t due;
+    std::uint64_t seq;
+    TimerId id;
+  };
+  Timer* find(TimerId id);
+  const Timer* find(TimerId id) const;
   void enqueue(TimerId id, Timer& t, std::uint64_t due);
-  void dequeue(TimerId id, Timer& t);
+  void dequeue(Timer& t);
+  bool isStale(const Entry& e) const;
+  void siftDown();  // the top entry, moved later, to its place
+  void dropStaleTop();
 
   const Clock& clock_;
   TimerId nextId_ = 1;
   std::uint64_t nextSeq_ = 1;
   std::map<TimerId, Timer> timers_;
-  std::set<std::tuple<std::uint64_t, std::uint64_t, TimerId>> queue_;
+  std::vector<Entry> queue_;  // a binary min-heap on (due, seq)
+  std::size_t stale_ = 0;
+  Timer* firing_ = nullptr;  // the timer whose handler runs now
 };
 
 }  // namespace dd

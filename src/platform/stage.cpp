@@ -10,6 +10,7 @@ namespace dd {
 
 namespace {
 const std::string kNoText;
+const FrameLayout kNoScreen;
 
 [[noreturn]] void programmingError(const std::string& what) {
   std::fprintf(stderr, "stage: %s\n", what.c_str());
@@ -17,40 +18,78 @@ const std::string kNoText;
 }
 }  // namespace
 
-Stage::Stage(const Layout& layout, Scheduler& scheduler) : layout_(layout), scheduler_(scheduler) {
-  // Every named instance starts with the text and opacity of its first placement.
-  for (const auto& f : layout_.frames)
-    for (const auto& item : f.items)
-      if (!item.name.empty() && !instances_.count(item.name))
-        instances_.emplace(item.name,
-                           Instance{item.kind == ItemKind::Text ? item.text : "", {}, item.alpha});
+Stage::Stage(const Layout& layout, Scheduler& scheduler)
+    : layout_(layout),
+      scheduler_(scheduler),
+      // The frame ticker delivers each of its callbacks as an event of its own.
+      throughTicker_([this](TimerId id, const std::function<void()>& fn) {
+        if (ticker_ && id == *ticker_)
+          fn();
+        else
+          deliver(fn);
+      }),
+      screen_(&kNoScreen) {
+  const auto& frames = layout_.frames;
+  setups_.resize(frames.size());
+  for (std::size_t slot = 0; slot < frames.size(); ++slot) {
+    const FrameLayout& f = frames[slot];
+    if (f.frame < 0) continue;
+    auto n = static_cast<std::size_t>(f.frame);
+    if (n >= slotOfFrame_.size()) slotOfFrame_.resize(n + 1, -1);
+    if (slotOfFrame_[n] < 0) slotOfFrame_[n] = static_cast<int>(slot);
+    if (!f.label.empty()) frameOfLabel_.emplace(f.label, f.frame);
+    for (std::size_t k = 0; k < f.items.size(); ++k) {
+      const Item& item = f.items[k];
+      if (item.name.empty()) continue;
+      // Every named instance starts with the text and opacity of its first placement.
+      Instance& i = instance(item.name);
+      if (!i.first) {
+        i.first = &item;
+        i.text = item.kind == ItemKind::Text ? item.text : "";
+        i.alpha = item.alpha;
+      }
+      if (i.itemOn[slot] < 0) i.itemOn[slot] = static_cast<std::int32_t>(k);
+    }
+  }
+}
+
+Stage::Instance& Stage::addInstance(std::string_view name) {
+  Instance& i = instances_.emplace_back();
+  i.index = byName_.add(name);
+  i.itemOn.assign(layout_.frames.size(), -1);
+  return i;
+}
+
+int Stage::slotOf(int frame) const {
+  if (frame < 0 || static_cast<std::size_t>(frame) >= slotOfFrame_.size()) return -1;
+  return slotOfFrame_[static_cast<std::size_t>(frame)];
 }
 
 // --- timeline -------------------------------------------------------------
 
 void Stage::registerSetup(int frame, Setup setup) {
-  if (!layout_.frame(frame))
+  int slot = slotOf(frame);
+  if (slot < 0)
     programmingError("set-up for frame " + std::to_string(frame) + " outside the layout");
-  setups_[frame] = std::move(setup);
+  setups_[static_cast<std::size_t>(slot)] = std::move(setup);
+}
+
+bool Stage::hasSetup(int frame) const {
+  int slot = slotOf(frame);
+  return slot >= 0 && setups_[static_cast<std::size_t>(slot)] != nullptr;
 }
 
 void Stage::gotoFrame(int frame) {
-  if (!layout_.frame(frame))
+  if (slotOf(frame) < 0)
     programmingError("go-to frame " + std::to_string(frame) + " outside the timeline");
   pending_ = frame;
   if (depth_ == 0) settle();
 }
 
 void Stage::gotoLabel(std::string_view label) {
-  int frame = layout_.frameOfLabel(std::string(label));
-  if (frame == 0) programmingError("go-to unknown label " + std::string(label));
-  gotoFrame(frame);
-}
-
-const FrameLayout& Stage::screen() const {
-  static const FrameLayout kNone;
-  const FrameLayout* f = layout_.frame(frame_);
-  return f ? *f : kNone;
+  auto it = frameOfLabel_.find(std::string(label));
+  if (it == frameOfLabel_.end()) programmingError("go-to unknown label " + std::string(label));
+  gotoFrame(it->second);
 }
 
 const std::string& Stage::label() const {
@@ -61,12 +100,14 @@ void Stage::settle() {
   while (pending_) {
     frame_ = *pending_;
     pending_.reset();
+    slot_ = slotOf(frame_);
+    screen_ = &layout_.frames[static_cast<std::size_t>(slot_)];
     playing_ = true;
     ++entrySerial_;
-    auto it = setups_.find(frame_);
-    if (it == setups_.end()) continue;
+    const Setup& setup = setups_[static_cast<std::size_t>(slot_)];
+    if (!setup) continue;
     ++depth_;
-    it->second();
+    setup();
     --depth_;
   }
 }
@@ -83,41 +124,49 @@ void Stage::start() {
 }
 
 void Stage::runDue(std::uint64_t now) {
-  // The frame ticker delivers each of its callbacks as an event of its own.
-  auto through = [this](TimerId id, const std::function<void()>& fn) {
-    if (ticker_ && id == *ticker_)
-      fn();
-    else
-      deliver(fn);
-  };
-  while (scheduler_.fireOneDue(now, through)) {
+  while (scheduler_.fireOneDue(now, throughTicker_)) {
   }
 }
 
 // --- instances --------------------------------------------------------------
 
 Stage::Instance& Stage::instance(std::string_view name) {
-  auto it = instances_.find(name);
-  if (it == instances_.end()) it = instances_.emplace(std::string(name), Instance{}).first;
-  return it->second;
+  std::uint32_t k = byName_.find(name);
+  return k == NameIndex::kNone ? addInstance(name) : instances_[k];
 }
 
 const Stage::Instance* Stage::findInstance(std::string_view name) const {
-  auto it = instances_.find(name);
-  return it == instances_.end() ? nullptr : &it->second;
+  std::uint32_t k = byName_.find(name);
+  return k == NameIndex::kNone ? nullptr : &instances_[k];
+}
+
+bool Stage::placesHere(const Instance& i) const {
+  return slot_ >= 0 && i.itemOn[static_cast<std::size_t>(slot_)] >= 0;
 }
 
 bool Stage::places(std::string_view name) const {
-  return screen().find(std::string(name)) != nullptr;
+  const Instance* i = findInstance(name);
+  return i && placesHere(*i);
 }
 
-void Stage::noteWrite(std::string_view name) {
-  if (!places(name)) strays_.emplace_back(name);
+Stage::Instance& Stage::written(Instance& i) {
+  if (!placesHere(i)) {
+    // The check needs each stray name once, not a record of every write.
+    ++strayWrites_;
+    if (!i.strayNoted) strays_.push_back(byName_.name(i.index));
+    i.strayNoted = true;
+  }
+  return i;
 }
 
 void Stage::setText(std::string_view name, std::string text) {
-  noteWrite(name);
-  instance(name).text = std::move(text);
+  Instance& i = written(name);
+  if (i.text != text) i.text = std::move(text);
+}
+
+void Stage::setText(InstanceRef ref, std::string text) {
+  Instance& i = written(instances_[ref.index]);
+  if (i.text != text) i.text = std::move(text);
 }
 
 const std::string& Stage::text(std::string_view name) const {
@@ -125,33 +174,32 @@ const std::string& Stage::text(std::string_view name) const {
   return i ? i->text : kNoText;
 }
 
-const Item* Stage::placement(std::string_view name) const {
-  std::string key(name);
-  if (const Item* item = screen().find(key)) return item;
-  for (const auto& f : layout_.frames)
-    if (const Item* item = f.find(key)) return item;
-  return nullptr;
+const Item* Stage::placement(const Instance& i) const {
+  if (placesHere(i))
+    return &screen_->items[static_cast<std::size_t>(i.itemOn[static_cast<std::size_t>(slot_)])];
+  return i.first;
 }
 
 Point Stage::placedPosition(std::string_view name) const {
-  const Item* item = placement(name);
+  const Instance* i = findInstance(name);
+  const Item* item = i ? placement(*i) : nullptr;
   return item ? Point{item->x, item->y} : Point{};
 }
 
 void Stage::setPosition(std::string_view name, double x, double y) {
-  noteWrite(name);
-  instance(name).pos = Point{x, y};
+  written(name).pos = Point{x, y};
 }
 
 Point Stage::position(std::string_view name) const {
   const Instance* i = findInstance(name);
-  if (i && i->pos) return *i->pos;
-  return placedPosition(name);
+  if (!i) return {};
+  if (i->pos) return *i->pos;
+  const Item* item = placement(*i);
+  return item ? Point{item->x, item->y} : Point{};
 }
 
 void Stage::setAlpha(std::string_view name, double alpha) {
-  noteWrite(name);
-  instance(name).alpha = alpha;
+  written(name).alpha = alpha;
 }
 
 double Stage::alpha(std::string_view name) const {
@@ -162,24 +210,28 @@ double Stage::alpha(std::string_view name) const {
 // --- wiring and presses --------------------------------------------------------
 
 void Stage::wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
-  auto& list = wiring_[std::string(button)];
+  Wiring& list = instance(button).wiring;
   for (const auto& [name, _] : list)
     if (name == handler) return;
   list.emplace_back(std::string(handler), std::move(fn));
 }
 
 void Stage::unwire(std::string_view button, std::string_view handler) {
-  auto it = wiring_.find(button);
-  if (it == wiring_.end()) return;
-  std::erase_if(it->second, [&](const auto& w) { return w.first == handler; });
+  std::uint32_t k = byName_.find(button);
+  if (k == NameIndex::kNone) return;
+  std::erase_if(instances_[k].wiring, [&](const auto& w) { return w.first == handler; });
 }
 
 std::vector<std::string> Stage::handlersOf(std::string_view button) const {
   std::vector<std::string> names;
-  auto it = wiring_.find(button);
-  if (it != wiring_.end())
-    for (const auto& w : it->second) names.push_back(w.first);
+  if (const Instance* i = findInstance(button))
+    for (const auto& w : i->wiring) names.push_back(w.first);
   return names;
+}
+
+bool Stage::isWired(std::string_view button) const {
+  const Instance* i = findInstance(button);
+  return i && !i->wiring.empty();
 }
 
 bool Stage::press(std::string_view button) {
@@ -187,11 +239,13 @@ bool Stage::press(std::string_view button) {
 }
 
 bool Stage::pressAimed(std::string_view button, std::uint64_t serial) {
-  if (serial != entrySerial_ || !places(button)) return false;
-  auto it = wiring_.find(button);
-  if (it == wiring_.end() || it->second.empty()) return false;
+  if (serial != entrySerial_) return false;
+  const Instance* found = findInstance(button);
+  if (!found) return false;
+  const Instance& i = *found;
+  if (!placesHere(i) || i.wiring.empty()) return false;
   // Copy: a handler may rewire its own button.
-  auto handlers = it->second;
+  Wiring handlers = i.wiring;
   bool ran = false;
   for (const auto& [name, fn] : handlers) {
     if (serial != entrySerial_) break;  // an earlier handler left the screen
@@ -216,13 +270,22 @@ std::optional<std::string> Stage::hitButton(double x, double y) const {
 
 Stage::SubscriptionId Stage::subscribeFrame(std::string_view target, std::function<void()> fn) {
   SubscriptionId id = nextSub_++;
-  subs_.emplace(id, Subscription{std::string(target), std::move(fn), scheduler_.nowMs()});
+  subs_.push_back(std::unique_ptr<Subscription>(
+      new Subscription{id, std::string(target), std::move(fn), scheduler_.nowMs()}));
+  ++liveSubs_;
   updateTicker();
   return id;
 }
 
 void Stage::unsubscribe(SubscriptionId id) {
-  subs_.erase(id);
+  // Ids grow with each subscription, so the list is in id order.
+  auto it = std::lower_bound(subs_.begin(), subs_.end(), id,
+                             [](const auto& sub, SubscriptionId key) { return sub->id < key; });
+  if (it == subs_.end() || (*it)->id != id || !(*it)->live) return;
+  (*it)->live = false;
+  --liveSubs_;
+  // During a tick the handler may be running; the tick clears it away afterwards.
+  if (!ticking_) subs_.erase(it);
   updateTicker();
 }
 
@@ -242,9 +305,10 @@ std::size_t Stage::clipsOnStage() const {
 
 bool Stage::hitTest(std::string_view a, std::string_view b) const {
   auto box = [this](std::string_view name) -> std::optional<std::array<double, 4>> {
-    const Item* item = placement(name);
+    const Instance* i = findInstance(name);
+    const Item* item = i ? placement(*i) : nullptr;
     if (!item) return std::nullopt;
-    Point p = position(name);
+    Point p = i->pos ? *i->pos : Point{item->x, item->y};
     return std::array<double, 4>{p.x, p.y, p.x + item->w, p.y + item->h};
   };
   auto ba = box(a), bb = box(b);
@@ -258,29 +322,32 @@ void Stage::frameTick() {
   // tick) waits for the next tick, so a new clip shows its frame 1 for a frame.
   const std::uint64_t at = tickDue_;
   tickDue_ += static_cast<std::uint64_t>(1000 / layout_.fps);
+  ticking_ = true;
   // Clips first: each playing clip moves to its next frame and runs its script.
-  auto clips = clips_;
-  for (const auto& clip : clips) {
-    if (!clip->playing_ || clip->bornMs_ >= at) continue;
-    ++clip->frame_;
-    auto script = clip->scripts_.find(clip->frame_);
-    if (script != clip->scripts_.end()) deliver(script->second);
+  // Clips made meanwhile are appended and wait anyway; none leaves the list here.
+  bool finished = false;
+  for (std::size_t k = 0, n = clips_.size(); k < n; ++k) {
+    Clip& clip = *clips_[k];
+    if (!clip.playing_ || clip.bornMs_ >= at) continue;
+    ++clip.frame_;
+    auto script = clip.scripts_.find(clip.frame_);
+    if (script != clip.scripts_.end()) deliver(script->second);
   }
-  std::erase_if(clips_, [](const auto& c) { return !c->playing_ && !c->onStage_; });
+  for (const auto& clip : clips_) finished |= !clip->playing_ && !clip->onStage_;
+  if (finished) std::erase_if(clips_, [](const auto& c) { return !c->playing_ && !c->onStage_; });
   // Then the subscribers of this frame; those added meanwhile start next frame.
-  std::vector<SubscriptionId> ids;
-  for (const auto& [id, _] : subs_) ids.push_back(id);
-  for (SubscriptionId id : ids) {
-    auto it = subs_.find(id);
-    if (it == subs_.end() || it->second.bornMs >= at) continue;
-    auto fn = it->second.fn;
-    deliver(fn);
+  for (std::size_t k = 0, n = subs_.size(); k < n; ++k) {
+    Subscription& sub = *subs_[k];
+    if (!sub.live || sub.bornMs >= at) continue;
+    deliver(sub.fn);
   }
+  ticking_ = false;
+  if (subs_.size() != liveSubs_) std::erase_if(subs_, [](const auto& sub) { return !sub->live; });
   updateTicker();
 }
 
 void Stage::updateTicker() {
-  bool needed = !subs_.empty() || std::any_of(clips_.begin(), clips_.end(),
+  bool needed = liveSubs_ != 0 || std::any_of(clips_.begin(), clips_.end(),
                                               [](const auto& c) { return c->playing_; });
   if (needed && !ticker_) {
     std::uint32_t period = static_cast<std::uint32_t>(1000 / layout_.fps);

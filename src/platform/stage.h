@@ -7,12 +7,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/layout.h"
+#include "platform/name_index.h"
 #include "platform/scheduler.h"
 
 namespace dd {
@@ -63,7 +64,7 @@ class Stage {
 
   // --- timeline ---------------------------------------------------------
   void registerSetup(int frame, Setup setup);
-  bool hasSetup(int frame) const { return setups_.count(frame) != 0; }
+  bool hasSetup(int frame) const;
   // Go-tos are deferred: the target's set-up runs as soon as the current
   // callback returns, before the next event. The frame must be in the layout.
   void gotoFrame(int frame);
@@ -72,12 +73,18 @@ class Stage {
   bool playing() const { return playing_; }
   int frame() const { return frame_; }
   const std::string& label() const;
-  const FrameLayout& screen() const;
+  const FrameLayout& screen() const { return *screen_; }
   // Counts arrivals; a press aimed at an earlier arrival is dropped.
   std::uint64_t entrySerial() const { return entrySerial_; }
 
   // --- instances --------------------------------------------------------
+  // A name looked up once, for a text written on every frame tick.
+  struct InstanceRef {
+    std::uint32_t index;
+  };
+  InstanceRef resolve(std::string_view name) { return {instance(name).index}; }
   void setText(std::string_view name, std::string text);
+  void setText(InstanceRef ref, std::string text);
   const std::string& text(std::string_view name) const;
   void setPosition(std::string_view name, double x, double y);
   Point position(std::string_view name) const;
@@ -86,7 +93,8 @@ class Stage {
   void setAlpha(std::string_view name, double alpha);
   double alpha(std::string_view name) const;
   bool places(std::string_view name) const;
-  std::size_t strayWrites() const { return strays_.size(); }
+  // Writes to names the current screen does not place: how many, and each name once.
+  std::uint64_t strayWrites() const { return strayWrites_; }
   const std::vector<std::string>& strayNames() const { return strays_; }
 
   // --- wiring and presses ------------------------------------------------
@@ -94,7 +102,7 @@ class Stage {
   void wire(std::string_view button, std::string_view handler, std::function<void()> fn);
   void unwire(std::string_view button, std::string_view handler);
   std::vector<std::string> handlersOf(std::string_view button) const;
-  bool isWired(std::string_view button) const { return !handlersOf(button).empty(); }
+  bool isWired(std::string_view button) const;
   // Delivers a press to the current screen: nothing unless the screen places
   // the button and it is wired. Returns whether a handler ran.
   bool press(std::string_view button);
@@ -107,7 +115,7 @@ class Stage {
   // `target` is "" for the main timeline, else a picture's name.
   SubscriptionId subscribeFrame(std::string_view target, std::function<void()> fn);
   void unsubscribe(SubscriptionId id);
-  std::size_t liveSubscriptions() const { return subs_.size(); }
+  std::size_t liveSubscriptions() const { return liveSubs_; }
   std::shared_ptr<Clip> addClip(std::string_view className, double x, double y);
   std::size_t clipsOnStage() const;
   const std::vector<std::shared_ptr<Clip>>& clips() const { return clips_; }
@@ -125,40 +133,63 @@ class Stage {
   std::optional<std::uint64_t> nextWake() const { return scheduler_.nextDue(); }
 
  private:
+  using Wiring = std::vector<std::pair<std::string, std::function<void()>>>;
+  // Every name the stage has heard of: the layout's named items first, then any other
+  // name written or wired. `itemOn` holds, per frame of the layout (by its place in
+  // the layout), the index of the item that places the instance there, or -1.
   struct Instance {
+    std::uint32_t index;  // its place in instances_ and in byName_
     std::string text;
     std::optional<Point> pos;
     double alpha = 1.0;
+    std::vector<std::int32_t> itemOn;
+    const Item* first = nullptr;  // its first placement in the layout
+    bool strayNoted = false;
+    Wiring wiring;
   };
   struct Subscription {
+    SubscriptionId id;
     std::string target;
     std::function<void()> fn;
     std::uint64_t bornMs;  // first runs on the first tick after this
+    bool live = true;
   };
 
   Instance& instance(std::string_view name);
   const Instance* findInstance(std::string_view name) const;
+  Instance& addInstance(std::string_view name);
   // The item that places the instance on the current screen, else its first placement.
-  const Item* placement(std::string_view name) const;
-  void noteWrite(std::string_view name);
+  const Item* placement(const Instance& i) const;
+  bool placesHere(const Instance& i) const;
+  // Finds or makes the instance and counts the write if the screen does not place it.
+  Instance& written(std::string_view name) { return written(instance(name)); }
+  Instance& written(Instance& i);
+  int slotOf(int frame) const;
   void settle();
   void frameTick();
   void updateTicker();
 
   const Layout& layout_;
   Scheduler& scheduler_;
-  std::map<int, Setup> setups_;
-  std::map<std::string, Instance, std::less<>> instances_;
-  std::map<std::string, std::vector<std::pair<std::string, std::function<void()>>>, std::less<>>
-      wiring_;
-  std::map<SubscriptionId, Subscription> subs_;
+  const std::function<void(TimerId, const std::function<void()>&)> throughTicker_;
+  std::vector<int> slotOfFrame_;  // frame number -> its place in layout_.frames, or -1
+  std::unordered_map<std::string, int> frameOfLabel_;
+  std::vector<Setup> setups_;  // by the frame's place in the layout
+  std::vector<Instance> instances_;
+  NameIndex byName_;                                 // name -> its place in instances_
+  std::vector<std::unique_ptr<Subscription>> subs_;  // in order of subscription
+  std::size_t liveSubs_ = 0;
+  bool ticking_ = false;
   SubscriptionId nextSub_ = 1;
   std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation
   std::vector<std::string> strays_;
+  std::uint64_t strayWrites_ = 0;
   std::optional<TimerId> ticker_;
   std::uint64_t tickDue_ = 0;  // the time the ticker's next tick stands for
   std::optional<int> pending_;
   int frame_ = 0;
+  int slot_ = -1;  // the current frame's place in the layout
+  const FrameLayout* screen_;
   bool playing_ = false;
   int depth_ = 0;
   std::uint64_t entrySerial_ = 0;

@@ -1,17 +1,14 @@
 #include "shell/play_time.h"
 
-#include <cstdio>
-
 #include "shell/game.h"
+#include "shell/two_digits.h"
 
 namespace dd {
 
 std::string formatPlayTime(std::uint32_t elapsedMs) {
   std::uint32_t seconds = elapsedMs / 1000;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u", (seconds / 3600) % 24, (seconds / 60) % 60,
-                seconds % 60);
-  return text;
+  return twoDigits((seconds / 3600) % 24) + ":" + twoDigits((seconds / 60) % 60) + ":" +
+         twoDigits(seconds % 60);
 }
 
 void updateTime(Game& g) {

@@ -132,6 +132,13 @@ TEST_F(StageTest, InstancesKeepTheirStateAcrossScreensAndCountStrayWrites) {
   EXPECT_EQ(b.stage.placedPosition("bill").x, 0);
 }
 
+TEST_F(StageTest, ManyStrayWritesOfOneNameKeepOneRecord) {
+  for (int k = 0; k < 100000; ++k) b.stage.setText("typoDisplay", std::to_string(k));
+  b.stage.setAlpha("typoDisplay", 0.5);
+  EXPECT_EQ(b.stage.strayWrites(), 100001u);
+  EXPECT_EQ(b.stage.strayNames(), std::vector<std::string>{"typoDisplay"});
+}
+
 TEST_F(StageTest, HitTestUsesCurrentPositions) {
   b.stage.gotoFrame(3);
   EXPECT_TRUE(b.stage.hitTest("bill", "stop"));
