@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "game/screens.h"
 #include "platform/layout.h"
 #include "platform/sdl/backend.h"
 #include "shell/game.h"
@@ -12,7 +13,7 @@ int main() {
   try {
     dd::Layout layout = dd::loadLayout(assets / "stage.json");
     dd::sdl::Backend backend(layout, assets);
-    dd::Game game(backend.services());
+    dd::Game game(backend.services(), dd::kScreenTable);
     game.start();
     backend.run();
   } catch (const std::exception& e) {

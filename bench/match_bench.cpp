@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/screens.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "shell/game.h"
@@ -34,7 +35,7 @@ std::uint64_t playOneMatch(dd::headless::Backend& backend, int club) {
 
 void DollarMatches(benchmark::State& state) {
   dd::headless::Backend backend(layout());
-  dd::Game game(backend.services());
+  dd::Game game(backend.services(), dd::kScreenTable);
   backend.random.seed(1);
   game.start();
   int club = 0;

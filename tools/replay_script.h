@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "platform/screen_dump.h"
@@ -184,7 +185,7 @@ int playScript(const std::string& assets, Then then) {
     dd::Layout layout = dd::loadLayout(assets + "/stage.json");
     auto commands = parse(std::cin, layout);
     dd::headless::Backend backend(layout);
-    dd::Game game(backend.services());
+    dd::Game game(backend.services(), dd::kScreenTable);
     run(commands, backend, game, std::cout);
     return then(layout, backend);
   } catch (const ScriptError& e) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/screens.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "platform/sdl/fonts.h"
@@ -42,7 +43,7 @@ struct DrawnGame {
   }
   bool drivers = useOffscreenSoftware();
   dd::headless::Backend backend{layout()};
-  dd::Game game{backend.services()};
+  dd::Game game{backend.services(), dd::kScreenTable};
   dd::sdl::Window window{layout().width, layout().height, "Dugout Dollars", 1.0f};
   dd::sdl::Fonts fonts;
   dd::sdl::StageRenderer renderer{window, fonts, backend.stage, kAssets + "/art"};

@@ -1,15 +1,19 @@
 #include "shell/game.h"
 
-#include "shell/screen_table.h"
-
 namespace dd {
 
-Game::Game(Services services) : svc(services) {
-  for (const auto& row : kScreenTable) {
+Game::Game(Services services, ScreenTable screens) : svc(services), screens_(screens) {
+  for (const auto& row : screens_) {
     auto setup = row.setup;
     int frame = row.frame;
     svc.stage.registerSetup(frame, [this, setup, frame] { setup(*this, frame); });
   }
+}
+
+const ScreenRow* Game::screenRow(int frame) const {
+  for (const auto& row : screens_)
+    if (row.frame == frame) return &row;
+  return nullptr;
 }
 
 void Game::start() {

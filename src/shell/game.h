@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/services_bundle.h"
+#include "shell/screen_table.h"
 #include "state/game_state.h"
 
 namespace dd {
@@ -14,7 +15,7 @@ namespace dd {
 class Game {
  public:
   // Registers the set-ups of the screen table and does nothing else.
-  explicit Game(Services services);
+  Game(Services services, ScreenTable screens);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -23,6 +24,9 @@ class Game {
 
   GameState s;
   Services svc;
+
+  // The table's row for a frame; nullptr for a frame without a set-up.
+  const ScreenRow* screenRow(int frame) const;
 
   // --- the stage, in the game's words ------------------------------------
   void gotoLabel(std::string_view label) { svc.stage.gotoLabel(label); }
@@ -70,6 +74,9 @@ class Game {
   void nulstilVariablerne();
   // The cup's progression after a cup match, from the result screen (match/cup).
   void cupDisplaySidenValues();
+
+ private:
+  ScreenTable screens_;
 };
 
 }  // namespace dd

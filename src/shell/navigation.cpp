@@ -1,10 +1,7 @@
 #include "shell/navigation.h"
 
-#include "economy/leaving.h"
-#include "match/leaving.h"
 #include "shell/game.h"
 #include "shell/screen_table.h"
-#include "squad/leaving.h"
 
 namespace dd {
 
@@ -14,19 +11,19 @@ constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "100
 
 const std::array<BarScreen, 27> kBarScreens{{
     {5, "", "home"},
-    {kImportantInstructionsFrame, "", "", nullptr, nullptr, &kInstructionsPageSuffixes},
-    {15, "1", "teamandtactic", holdingAreaGuard},
+    {kImportantInstructionsFrame, "", "", &kInstructionsPageSuffixes},
+    {15, "1", "teamandtactic"},
     {25, "3", "trainingcamp"},
     {35, "4", "sellandbuyplayers"},
     {45, "41", ""},
     {55, "42", ""},
-    {65, "5", "stadium", nullptr, moveOwnStadiumPicturesOff},
+    {65, "5", "stadium"},
     {75, "51", ""},
     {85, "52", ""},
     {95, "53", ""},
     {105, "54", ""},
     {115, "55", ""},
-    {125, "Sell", "", nullptr, moveSellStadiumPicturesOff},
+    {125, "Sell", ""},
     {135, "10", "instructions"},
     {136, "100", ""},
     {137, "101", ""},
@@ -39,7 +36,7 @@ const std::array<BarScreen, 27> kBarScreens{{
     {144, "108", ""},
     {145, "8", "playdollar"},
     {155, "9", "playcup"},
-    {185, "13", "", nullptr, resultLeavingStep},
+    {185, "13", ""},
 }};
 
 std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
@@ -75,12 +72,13 @@ std::string cupLockMessage(const Game& g) {
 }
 
 void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
-  if (screen.guard && !screen.guard(g)) return;
+  const ScreenRow* row = g.screenRow(screen.frame);
+  if (row && row->guard && !row->guard(g)) return;
   if (stem == "playdollar" && g.s.cup.CupEriGang == 1) {
     g.say(cupLockMessage(g));
     return;
   }
-  if (screen.beforeLeave) screen.beforeLeave(g);
+  if (row && row->leavingStep) row->leavingStep(g);
   g.gotoLabel(stem);
 }
 

@@ -13,16 +13,11 @@ inline constexpr std::array<std::string_view, 8> kStems{
     "home",         "playcup",           "playdollar", "teamandtactic",
     "trainingcamp", "sellandbuyplayers", "stadium",    "instructions"};
 
-// A screen that carries the bar: its suffix, its own (unwired) stem, and the
-// steps it takes before it is left.
+// A screen that carries the bar: its suffix and its own (unwired) stem.
 struct BarScreen {
   int frame;
   std::string_view suffix;   // "" on the home screen
   std::string_view ownStem;  // "" when every stem is wired
-  // Refuses with a message of its own and returns false (team-and-tactic).
-  bool (*guard)(Game&) = nullptr;
-  // Runs just before the screen is left (stadium pictures, result screen).
-  void (*beforeLeave)(Game&) = nullptr;
   // A suffix for each stem, in the order of kStems, in place of `suffix`
   // (the important-instructions page numbers its buttons one by one).
   const std::array<std::string_view, 8>* stemSuffixes = nullptr;
@@ -39,7 +34,8 @@ std::string barHandlerName(const BarScreen& screen, std::string_view stem);
 // Wires the bar of the current screen: every stem but the screen's own.
 void wireNavigationBar(Game& g);
 
-// What a bar button does: guard, cup lock on "$$$", leaving step, go-to.
+// What a bar button does: the screen's guard, the cup lock on "$$$", the screen's
+// leaving step (both from the game's screen table), the go-to.
 void navigate(Game& g, const BarScreen& screen, std::string_view stem);
 
 // Why "$$$" refuses during a cup run: it names the next cup opponent and round.

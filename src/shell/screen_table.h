@@ -1,7 +1,8 @@
-// The screen table: the 41 frames of the main timeline that carry a set-up.
+// The shape of the screen table: what the game knows of each frame of the main timeline
+// that carries a set-up. The table itself is put together above every subsystem.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace dd {
@@ -16,9 +17,14 @@ struct ScreenRow {
   int frame;
   std::string_view label;  // "" for a frame reached by number
   SetupFn setup;
+  // Asked before a bar button leaves the screen: refuses with a message of its own
+  // and returns false (team-and-tactic).
+  bool (*guard)(Game&) = nullptr;
+  // Runs just before a bar button leaves the screen (stadium pictures, result screen).
+  void (*leavingStep)(Game&) = nullptr;
 };
 
-extern const std::array<ScreenRow, 41> kScreenTable;
+using ScreenTable = std::span<const ScreenRow>;
 
 // The frames reached by number.
 inline constexpr int kStartupFrame = 1;

@@ -48,7 +48,9 @@ std::string startValues(const GameState& s) {
 
 // What a game looks like right after its first start.
 struct FreshGame {
-  FreshGame() : backend(testing::stageLayout()), game(backend.services()) { game.start(); }
+  FreshGame() : backend(testing::stageLayout()), game(backend.services(), kScreenTable) {
+    game.start();
+  }
   headless::Backend backend;
   Game game;
 };

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "game/screens.h"
 #include "platform/layout.h"
-#include "shell/screen_table.h"
 #include "support/game_fixture.h"
 
 namespace dd {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/screens.h"
+
 // The graphics drivers that SDL loads at run time leave allocations behind that the
 // leak checker cannot even name; the game's own code is leak-checked in dugout_tests.
 // Set here, not through ctest's environment, so a run by hand behaves the same.
@@ -60,7 +62,7 @@ void pushFinger(SDL_FPoint normalised, SDL_TouchID touch) {
 SdlGame::SdlGame() {
   useHeadlessDrivers();
   backend = std::make_unique<Backend>(stageLayout(), kAssets);
-  game = std::make_unique<Game>(backend->services());
+  game = std::make_unique<Game>(backend->services(), kScreenTable);
 }
 
 }  // namespace dd::sdl::testing

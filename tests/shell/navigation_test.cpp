@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
+#include "game/screens.h"
 #include "shell/screen_snapshot.h"
-#include "shell/screen_table.h"
 #include "state/initial_values.h"
 #include "support/game_fixture.h"
 

@@ -91,7 +91,7 @@ TEST_F(PlayTimeTest, DaysOfPlayOnTheInstructionsScreenKeepOneStrayRecord) {
 // The game keeps a 32-bit millisecond clock: a game that runs across its wrap keeps counting.
 TEST(PlayTimeWrapTest, CountsOnAcrossTheMillisecondClockWrap) {
   headless::Backend backend(testing::stageLayout(), (std::uint64_t{1} << 32) - 1500);
-  Game game(backend.services());
+  Game game(backend.services(), kScreenTable);
   game.start();
   backend.advance(3000);
   EXPECT_EQ(backend.stage.text("time_txt"), "00:00:03");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/screens.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "shell/game.h"
@@ -17,7 +18,7 @@ const Layout& stageLayout();
 
 class GameFixture : public ::testing::Test {
  protected:
-  GameFixture() : backend(stageLayout()), game(backend.services()) {}
+  GameFixture() : backend(stageLayout()), game(backend.services(), kScreenTable) {}
   void SetUp() override { game.start(); }
 
   // Presses a button the current screen places; fails the test otherwise.

@@ -1,8 +1,11 @@
-#include "shell/screen_table.h"
+#include "game/screens.h"
 
+#include "economy/leaving.h"
 #include "economy/setups.h"
+#include "match/leaving.h"
 #include "match/setups.h"
 #include "shell/setups.h"
+#include "squad/leaving.h"
 #include "squad/setups.h"
 
 namespace dd {
@@ -12,18 +15,18 @@ const std::array<ScreenRow, 41> kScreenTable{{
     {2, "", initialValuesStep},
     {5, "home", homeSetup},
     {10, "", importantInstructionsSetup},
-    {15, "teamandtactic", teamandtacticSetup},
+    {15, "teamandtactic", teamandtacticSetup, holdingAreaGuard},
     {25, "trainingcamp", trainingcampSetup},
     {35, "sellandbuyplayers", sellandbuyplayersSetup},
     {45, "buyplayers", buyplayersSetup},
     {55, "sellplayers", sellplayersSetup},
-    {65, "stadium", stadiumSetup},
+    {65, "stadium", stadiumSetup, nullptr, moveOwnStadiumPicturesOff},
     {75, "stadium1", stadiumForSaleSetup},
     {85, "stadium2", stadiumForSaleSetup},
     {95, "stadium3", stadiumForSaleSetup},
     {105, "stadium4", stadiumForSaleSetup},
     {115, "stadium5", stadiumForSaleSetup},
-    {125, "stadionSell", stadionSellSetup},
+    {125, "stadionSell", stadionSellSetup, nullptr, moveSellStadiumPicturesOff},
     {135, "instructions", instructionsSetup},
     {136, "", answerPageSetup},
     {137, "", answerPageSetup},
@@ -39,7 +42,7 @@ const std::array<ScreenRow, 41> kScreenTable{{
     {165, "cupTrophy", cupTrophySetup},
     {167, "", restartRelaySetup},
     {175, "GameOver", GameOverSetup},
-    {185, "result", resultSetup},
+    {185, "result", resultSetup, nullptr, resultLeavingStep},
     {195, "", kickOffSetup},
     {196, "chance", chanceSetup},
     {205, "tilhvem", tilhvemSetup},
