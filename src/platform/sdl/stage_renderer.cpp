@@ -288,6 +288,12 @@ void StageRenderer::drawItem(const Item& item, std::size_t index, float scale) {
   const ItemLook look = lookOf(item, index);
   const SDL_FRect& box = look.box;
   const float alpha = look.alpha;
+  // Nothing of a transparent item or one off the stage shows: its art is not even made
+  // (the home screen holds seven moods and seven chests and shows one of each).
+  const SDL_FRect stageBox{0, 0, static_cast<float>(window_.stageW()),
+                           static_cast<float>(window_.stageH())};
+  if (toByte(alpha) == 0) return;
+  if (item.kind == ItemKind::Picture && !SDL_HasIntersectionF(&box, &stageBox)) return;
 
   switch (item.kind) {
     case ItemKind::Box:
