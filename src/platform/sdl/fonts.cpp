@@ -18,31 +18,35 @@ Fonts::Fonts() {
   if (files_[1].empty()) files_[1] = files_[0];
   if (TTF_Init() != 0)
     throw StartupError(std::string("The font renderer could not start: ") + TTF_GetError());
-  // Open one size now, so a broken font file stops the game at start, not mid-screen.
-  TTF_Font* probe = TTF_OpenFont(files_[0].c_str(), 16);
-  if (!probe) {
+  // Open the regular face now, so a broken font file stops the game at start, not mid-screen.
+  if (!open(Weight::Regular, 16)) {
     TTF_Quit();
     throw StartupError("The font file " + files_[0] + " could not be read.");
   }
-  open_.emplace(std::make_pair(16, Weight::Regular), probe);
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& face : faces_)
+    if (face.font) TTF_CloseFont(face.font);
   TTF_Quit();
+}
+
+TTF_Font* Fonts::open(Weight weight, int px) {
+  Face& face = faces_[weight == Weight::Bold ? 1 : 0];
+  face.font = TTF_OpenFont(files_[weight == Weight::Bold ? 1 : 0].c_str(), px);
+  if (!face.font) face.font = TTF_OpenFont(files_[0].c_str(), px);
+  face.px = px;
+  return face.font;
 }
 
 TTF_Font* Fonts::get(int px, Weight weight) {
   px = std::clamp(px, 4, 400);
-  auto key = std::make_pair(px, weight);
-  auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
-  const std::string& file = files_[weight == Weight::Bold ? 1 : 0];
-  TTF_Font* font = TTF_OpenFont(file.c_str(), px);
-  if (!font) font = TTF_OpenFont(files_[0].c_str(), px);
-  if (!font) throw StartupError("The font file " + file + " could not be read.");
-  open_.emplace(key, font);
-  return font;
+  Face& face = faces_[weight == Weight::Bold ? 1 : 0];
+  if (!face.font && !open(weight, px))
+    throw StartupError("The font file " + files_[weight == Weight::Bold ? 1 : 0] +
+                       " could not be read.");
+  if (face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
+  return face.font;
 }
 
 }  // namespace dd::sdl

@@ -1,11 +1,11 @@
-// DejaVu Sans, opened once per pixel size from the file the platform names.
+// DejaVu Sans, one face per weight from the file the platform names, set to
+// the pixel size each use asks for: every face open costs about a third of a
+// megabyte, and a screen uses a dozen sizes.
 #pragma once
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
-#include <utility>
 
 namespace dd::sdl {
 
@@ -23,12 +23,19 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // The font at `px` pixels; never null.
+  // The font at `px` pixels; never null. It stays at that size until the next
+  // get() of the same weight: use it before asking for another size.
   TTF_Font* get(int px, Weight weight);
 
  private:
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0;
+  };
+  TTF_Font* open(Weight weight, int px);
+
   std::string files_[2];
-  std::map<std::pair<int, Weight>, TTF_Font*> open_;
+  Face faces_[2];
 };
 
 }  // namespace dd::sdl
