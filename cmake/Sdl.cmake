@@ -1,6 +1,6 @@
 # The SDL front end: the desktop backend and the game's main.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer fontconfig)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image fontconfig)
 file(GLOB DUGOUT_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 if(DUGOUT_SDL_SOURCES)
   add_library(dugout_sdl STATIC ${DUGOUT_SDL_SOURCES})

@@ -2,8 +2,10 @@
 # needs when they are missing, then configures the build.
 set -euo pipefail
 
+# What the game, its tests and tools need; Xvfb and xdotool for the measurement of the
+# window's costs, which runs the game on virtual displays.
 DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool)
 # The browser edition: its compiler, the JavaScript parser its optimiser needs,
 # the unpacker of Debian's source packages, and the browser of its test.
 DUGOUT_WEB_PACKAGES=(emscripten node-acorn dpkg-dev chromium)

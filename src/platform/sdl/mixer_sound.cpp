@@ -22,7 +22,7 @@ void onChannelFinished(int channel) {
 }
 
 int mixerVolume(double volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * ChannelMixer::kMaxVolume));
 }
 
 constexpr int kBufferFrames = 512;  // about 23 ms at kSampleRate
@@ -58,23 +58,20 @@ bool MixerSound::openDevice() {
   if (deviceOpen_) return true;
   if (!available_) return false;
   // A fixed format: SDL converts for the device, so the samples fit as they are.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+  if (!mixer_.open(kSampleRate, kBufferFrames, channelsWanted_, onChannelFinished)) {
     available_ = false;
     notice("No sound device answered: the game runs silent.");
     return false;
   }
   deviceOpen_ = true;
-  channels_ = Mix_AllocateChannels(channelsWanted_);
+  channels_ = mixer_.channels();
   queued_.assign(static_cast<std::size_t>(channels_), {});
-  Mix_ChannelFinished(onChannelFinished);
   return true;
 }
 
 void MixerSound::closeDevice() {
   if (!deviceOpen_) return;
-  Mix_ChannelFinished(nullptr);
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mixer_.close();
   deviceOpen_ = false;
 }
 
@@ -83,38 +80,21 @@ void MixerSound::closeIfIdle() {
 }
 
 void MixerSound::addSound(const std::string& name, const std::vector<float>& samples) {
-  auto old = chunks_.find(name);
-  if (old != chunks_.end()) {
-    // The voices still playing the old samples stop before those go.
-    if (deviceOpen_)
+  // The voices still playing the old samples stop before those go.
+  if (deviceOpen_ && bank_.ready(name))
+    if (const SoundBank::Samples* old = bank_.find(name))
       for (int c = 0; c < channels_; ++c)
-        if (Mix_GetChunk(c) == &old->second) Mix_HaltChannel(c);
-    chunks_.erase(old);
-  }
+        if (mixer_.plays(c, old->data())) mixer_.halt(c);
   bank_.add(name, samples);
-}
-
-Mix_Chunk* MixerSound::chunkOf(std::string_view name) {
-  auto it = chunks_.find(name);
-  if (it != chunks_.end()) return &it->second;
-  const SoundBank::Samples* pcm = bank_.find(name);
-  if (!pcm) return nullptr;
-  Mix_Chunk chunk{};
-  chunk.allocated = 0;  // the bank owns the samples
-  chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->data()));
-  chunk.alen = static_cast<Uint32>(pcm->size() * sizeof(std::int16_t));
-  chunk.volume = MIX_MAX_VOLUME;
-  return &chunks_.emplace(std::string(name), chunk).first->second;
 }
 
 MaybeChannel MixerSound::play(std::string_view librarySound, double volume) {
   if (!available_ || waitingForTap_) return std::nullopt;
-  Mix_Chunk* chunk = chunkOf(librarySound);
-  if (!chunk || !openDevice()) return std::nullopt;
+  const SoundBank::Samples* samples = bank_.find(librarySound);
+  if (!samples || !openDevice()) return std::nullopt;
   for (int c = 0; c < channels_; ++c) {
-    if (Mix_Playing(c)) continue;
-    Mix_Volume(c, mixerVolume(volume));
-    if (Mix_PlayChannel(c, chunk, 0) != c) break;
+    if (mixer_.playing(c)) continue;
+    mixer_.play(c, samples->data(), samples->size(), mixerVolume(volume));
     Channel id = next_++;
     voices_.emplace(id, Voice{c, false, {}});
     queued_[static_cast<std::size_t>(c)].push_back(id);
@@ -128,7 +108,7 @@ void MixerSound::setVolume(MaybeChannel channel, double volume) {
   if (!channel) return;
   auto it = voices_.find(*channel);
   if (it == voices_.end() || it->second.halted) return;
-  Mix_Volume(it->second.mixerChannel, mixerVolume(volume));
+  mixer_.setVolume(it->second.mixerChannel, mixerVolume(volume));
 }
 
 void MixerSound::notifyEnd(MaybeChannel channel, std::function<void()> onEnd) {
@@ -144,7 +124,7 @@ void MixerSound::stopAll() {
     v.halted = true;
     v.onEnd.clear();
   }
-  Mix_HaltChannel(-1);
+  mixer_.halt(-1);
 }
 
 std::vector<std::function<void()>> MixerSound::ended(const SDL_Event& event) {

@@ -1,10 +1,9 @@
-// Sound through SDL_mixer: the synthesised library sounds, one channel each play.
+// The game's sound: the synthesised library sounds, one channel each play.
 // The audio device is open only while something plays: an open device wakes
 // its thread for every buffer, silence included.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/channel_mixer.h"
 #include "platform/sdl/sound_bank.h"
 #include "platform/services.h"
 
@@ -73,8 +73,6 @@ class MixerSound : public Sound {
   void closeDevice();
   // Closes the device once nothing plays, where the platform closes it.
   void closeIfIdle();
-  // The chunk of a sound, made from the bank's samples on first play.
-  Mix_Chunk* chunkOf(std::string_view name);
 
   bool available_ = false;
   bool fromFirstTap_;
@@ -84,8 +82,7 @@ class MixerSound : public Sound {
   int channels_ = 0;
   Uint32 endEvent_ = 0;
   SoundBank bank_;
-  // Chunks borrow the bank's samples.
-  std::map<std::string, Mix_Chunk, std::less<>> chunks_;
+  ChannelMixer mixer_;  // plays the bank's samples
   std::map<Channel, Voice> voices_;
   // Per mixer channel, the plays in the order the mixer will report their ends.
   std::vector<std::deque<Channel>> queued_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/sdl/freed_memory.h"
 #include "platform/sdl/sound_synthesis.h"
 #include "platform/sound_library.h"
 
@@ -22,8 +23,13 @@ SoundBank::Samples toPcm(const std::vector<float>& samples) {
 SoundBank::SoundBank(int sampleRate, bool librarySounds) : sampleRate_(sampleRate) {
   if (!librarySounds) return;
   for (const auto& s : kLibrarySounds) pending_.emplace(s.name);
+}
+
+void SoundBank::startWorker(std::string_view first) {
+  if (started_) return;
+  started_ = true;
   try {
-    worker_ = std::thread([this, sampleRate] { makeLibrarySounds(sampleRate); });
+    worker_ = std::thread([this, name = std::string(first)] { makeLibrarySounds(name); });
   } catch (const std::system_error&) {
     // No threads here: find() makes each sound itself.
   }
@@ -44,21 +50,26 @@ SoundBank::~SoundBank() {
   if (worker_.joinable()) worker_.join();
 }
 
-void SoundBank::makeLibrarySounds(int sampleRate) {
-  for (const auto& s : kLibrarySounds) {
+void SoundBank::makeLibrarySounds(std::string first) {
+  std::vector<std::string> order{first};
+  for (const auto& s : kLibrarySounds)
+    if (s.name != first) order.emplace_back(s.name);
+  for (const auto& name : order) {
     {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
+      if (!pending_.count(name)) continue;
     }
-    Samples pcm = toPcm(synthesise(s.name, sampleRate));
+    Samples pcm = toPcm(synthesise(name, sampleRate_));
     std::lock_guard lock(mutex_);
     // A sound added by hand in the meantime stays.
-    auto still = pending_.find(s.name);
+    auto still = pending_.find(name);
     if (still == pending_.end()) continue;
     pending_.erase(still);
-    sounds_.insert_or_assign(std::string(s.name), std::move(pcm));
+    sounds_.insert_or_assign(name, std::move(pcm));
     made_.notify_all();
   }
+  returnFreedMemory();  // the scratch of the synthesis, kept for a thread about to end
 }
 
 void SoundBank::add(const std::string& name, const std::vector<float>& samples) {
@@ -71,6 +82,7 @@ void SoundBank::add(const std::string& name, const std::vector<float>& samples) 
 
 const SoundBank::Samples* SoundBank::find(std::string_view name) {
   std::unique_lock lock(mutex_);
+  if (pending_.count(name)) startWorker(name);
   if (!worker_.joinable()) makePendingNow(name);
   made_.wait(lock, [&] { return pending_.find(name) == pending_.end(); });
   auto it = sounds_.find(name);

@@ -1,8 +1,9 @@
-// The game's sounds as 16-bit mono samples. The library sounds are made on a
-// worker thread, off the way to the first frame; asking for one that is not
-// made yet waits until it is, so every sound still plays from its start. Where
-// no thread can be started (a browser build without threads), each library
-// sound is made when it is first asked for.
+// The game's sounds as 16-bit mono samples. Nothing of the library sounds is
+// made before the game first asks for one: then a worker thread makes that one
+// first and the others after it, and the asking waits for its own sound only,
+// so every sound still plays from its start. Where no thread can be started (a
+// browser build without threads), each library sound is made when it is first
+// asked for.
 #pragma once
 
 #include <condition_variable>
@@ -21,7 +22,7 @@ class SoundBank {
  public:
   using Samples = std::vector<std::int16_t>;
 
-  // With `librarySounds`, starts making the library sounds at `sampleRate`.
+  // With `librarySounds`, the library sounds at `sampleRate`, made when first asked for.
   SoundBank(int sampleRate, bool librarySounds);
   ~SoundBank();
   SoundBank(const SoundBank&) = delete;
@@ -36,7 +37,10 @@ class SoundBank {
   bool ready(std::string_view name);
 
  private:
-  void makeLibrarySounds(int sampleRate);
+  // On the worker: `first`, then every other pending library sound.
+  void makeLibrarySounds(std::string first);
+  // The first ask for a pending sound starts the worker. Called with mutex_ held.
+  void startWorker(std::string_view first);
   // Without a worker: makes a pending library sound now. Called with mutex_ held.
   void makePendingNow(std::string_view name);
 
@@ -46,6 +50,7 @@ class SoundBank {
   std::map<std::string, Samples, std::less<>> sounds_;
   std::set<std::string, std::less<>> pending_;  // still to be made by the worker
   bool stopping_ = false;
+  bool started_ = false;
   std::thread worker_;
 };
 
