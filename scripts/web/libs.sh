@@ -51,6 +51,28 @@ web_fetch() {
   touch "$dir/.unpacked"
 }
 
+# SDL's configure probes the compiler some 160 times, and each probe is a
+# whole emcc link: three minutes of the cold build. Its answers for one
+# emscripten version are kept in scripts/web/probes/PACKAGE-emscripten-VERSION.cmake
+# and handed to CMake as an initial cache; with any other version the probes
+# run as usual, and their answers land in build-web/probes/ to be kept.
+WEB_PROBES_DIR=${WEB_PROBES_DIR:-$PWD/scripts/web/probes}
+WEB_PROBED='^(HAVE_[A-Za-z0-9_]*|LIBC_[A-Za-z0-9_]*|COMPILER_SUPPORTS_[A-Za-z0-9_]*|STDC_HEADERS):INTERNAL='
+
+web_probes_file() {
+  echo "$1-emscripten-$(emcc -dumpversion 2>/dev/null).cmake"
+}
+
+# web_save_probes PACKAGE BUILD_DIR: the probe answers of a configure, as an initial cache.
+web_save_probes() {
+  local out=$WEB_ROOT/probes/$(web_probes_file "$1")
+  mkdir -p "$WEB_ROOT/probes"
+  {
+    echo "# What $1's configure found out about emscripten $(emcc -dumpversion); made by scripts/web/libs.sh."
+    grep -E "$WEB_PROBED" "$2/CMakeCache.txt" | sed -E 's/^([^:]*):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+  } >"$out"
+}
+
 # web_build_lib PACKAGE VERSION OPTIONS FORCE: configures, builds and installs
 # one library; a stamp holding the version and options skips it the next time
 # unless FORCE is 1 (a library it links against was rebuilt). Returns 2 when
@@ -64,8 +86,10 @@ web_build_lib() {
   local build=$WEB_ROOT/libbuild/$pkg
   rm -rf "$build"
   mkdir -p "$WEB_ROOT/libbuild"
+  local probes=$WEB_PROBES_DIR/$(web_probes_file "$pkg") seed=()
+  [ -f "$probes" ] && seed=(-C "$probes")
   # shellcheck disable=SC2086
-  emcmake cmake -S "$WEB_ROOT/src/$pkg-$version" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake "${seed[@]}" -S "$WEB_ROOT/src/$pkg-$version" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" -DCMAKE_PREFIX_PATH="$WEB_PREFIX" \
     -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" $options >"$build.log" 2>&1 &&
     cmake --build "$build" --parallel "$WEB_JOBS" >>"$build.log" 2>&1 &&
@@ -74,6 +98,7 @@ web_build_lib() {
     tail -20 "$build.log" >&2
     return 1
   }
+  [ -f "$probes" ] || web_save_probes "$pkg" "$build"
   echo "$want" >"$stamp"
   return 2
 }

@@ -2,7 +2,8 @@
 // the page loads from a local server, the home screen is read, taps go
 // through the bar to the $$$ screen, the stake steps up, a club is picked and
 // the match runs to its result; then the home screen's money must be what the
-// result said. Also: the page draws (a screenshot that is not blank), a failed
+// result said. On the way: a link opens a new tab, the sound device waits for
+// the first tap, and the canvas follows the page when a phone turns upright. Also: the page draws (a screenshot that is not blank), a failed
 // data download and a browser without WebAssembly each end in one sentence.
 //
 //   node --experimental-websocket tests/web/browser_test.mjs DIST SCREENSHOT
@@ -125,12 +126,22 @@ async function play(page, url, thrown) {
     lines.reduce((a, b) => a + b) === Number(t.teamTotalDisplay),
     `home screen reads ${t.clubNameDisplay}, ${money} $, lines ${lines.join(' + ')} = ${t.teamTotalDisplay}`);
 
+  // The link opens a new tab; the page's window.open is watched instead, so nothing leaves this machine.
+  await page.evaluate(`window.open = (url, target) => { window.dugoutOpened = { url, target }; return null; }`);
   expect((await audioState(page)) === 'none', 'no sound device is opened before the first tap');
+  await click(page, 'spanishBTN');
+  const link = await waitFor('the Spanish edition`s page to open', 5000, async () => {
+    const o = await page.evaluate('window.dugoutOpened ?? null');
+    return { done: o !== null, value: o };
+  });
+  expect(link.target === '_blank' && link.url.startsWith('https://'),
+    `a click on the Spanish edition opens ${link.url} in a new tab`);
+  const audio = await audioState(page);
+  expect(audio !== 'none', `the first tap opened the sound device (its audio context is ${audio})`);
+
   await click(page, 'playdollar_btn');
   let offers = await waitForScreen(page, 'playdollar');
   ok('a click on the bar`s $$$ opens the $$$ screen');
-  const audio = await audioState(page);
-  expect(audio !== 'none', `the first tap opened the sound device (its audio context is ${audio})`);
 
   const stake0 = Number(offers.texts.betMoneyDisplay);
   await touch(page, 'playDollarPilOp_btn');
