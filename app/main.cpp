@@ -1,4 +1,4 @@
-// Dugout Dollars on the desktop: the game in a window.
+// Dugout Dollars in a window: on the desktop, or the canvas of a browser page.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
