@@ -8,14 +8,13 @@ set(DUGOUT_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of Deja
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 
 # The desktop's own files (fontconfig, the blocking loop) give way to the browser's.
 file(GLOB DUGOUT_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/platform/sdl/web/*.cpp)
 list(FILTER DUGOUT_SDL_SOURCES EXCLUDE REGEX "_desktop\\.cpp$")
 add_library(dugout_sdl STATIC ${DUGOUT_SDL_SOURCES})
 target_link_libraries(dugout_sdl PUBLIC dugout_platform SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
-                                        SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static)
+                                        SDL2_image::SDL2_image-static)
 target_compile_definitions(dugout_sdl PUBLIC DUGOUT_ASSETS_DIR="/assets")
 
 add_executable(dugout app/main.cpp)
