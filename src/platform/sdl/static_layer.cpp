@@ -2,6 +2,21 @@
 
 namespace dd::sdl {
 
+namespace {
+// The window's own format where it has one: copying the layer is then a plain
+// copy of rows, not a conversion of every pixel. The layer is opaque, so a
+// format without alpha holds it whole.
+Uint32 windowFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
+  return format == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : format;
+}
+}  // namespace
+
+Uint32 StaticLayer::pixelFormat() const {
+  return windowFormat(renderer_);
+}
+
 StaticLayer::~StaticLayer() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -10,8 +25,7 @@ bool StaticLayer::begin(int w, int h, float scale) {
   key_.clear();
   if (!texture_ || w != w_ || h != h_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    texture_ = SDL_CreateTexture(renderer_, pixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
     w_ = w;
     h_ = h;
     if (!texture_) return false;

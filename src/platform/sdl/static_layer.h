@@ -32,6 +32,8 @@ class StaticLayer {
   std::size_t built() const { return built_; }
 
  private:
+  Uint32 pixelFormat() const;
+
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int w_ = 0, h_ = 0;
