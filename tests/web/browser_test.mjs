@@ -39,7 +39,8 @@ async function waitFor(what, limitMs, probe) {
   const until = Date.now() + limitMs;
   let last;
   for (;;) {
-    last = await probe();
+    // While a page loads, its scripts and elements come and go: a failed probe is tried again.
+    last = await probe().catch((e) => ({ done: false, seen: e.message }));
     if (last.done) return last.value;
     if (Date.now() > until) throw new Error(`timed out after ${limitMs} ms waiting for ${what}${last.seen ? ` (${last.seen})` : ''}`);
     await sleep(25);
@@ -98,7 +99,7 @@ async function touch(page, name) {
 const audioState = (page) => page.evaluate(`Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
 
 async function message(page) {
-  return page.evaluate(`(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; })()`);
+  return page.evaluate(`(() => { const m = document.getElementById('message'); return !m || m.hidden ? '' : m.textContent; })()`);
 }
 
 async function play(page, url, thrown) {
