@@ -76,13 +76,14 @@ void showCommentary(Game& g, std::string line) {
   g.show("informationADisplay", g.s.match.informationA);
 }
 
-void showClock(Game& g, Stage::InstanceRef timeDisplay) {
+void showClock(Game& g, MatchClock& clock) {
   auto& m = g.s.match;
   auto elapsed = static_cast<std::int32_t>(
       elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
   Whole seconds = floorDiv(elapsed, 1000);
   seconds -= 60 * floorDiv(seconds, 60);
-  g.svc.stage.setText(timeDisplay, twoDigits(seconds));
+  if (seconds != clock.shown) g.svc.stage.setText(clock.field, twoDigits(seconds));
+  clock.shown = seconds;
   m.score = elapsed;
 }
 
@@ -113,7 +114,9 @@ void kickOffSetup(Game& g, int /*frame*/) {
   m.startTimes = static_cast<std::int32_t>(g.svc.clock.millis());
   if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
   m.showClock = g.svc.stage.subscribeFrame(
-      "", [&g, field = g.svc.stage.resolve("timeDisplay")] { showClock(g, field); });
+      "", [&g, clock = MatchClock{g.svc.stage.resolve("timeDisplay")}]() mutable {
+        showClock(g, clock);
+      });
   g.gotoLabel("chance");
 }
 

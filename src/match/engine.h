@@ -30,7 +30,13 @@ const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step);
 int namedSlot(Whole die);
 
 // The match clock on every frame tick: elapsed seconds 00 to 59 in `timeDisplay`.
-void showClock(Game& g, Stage::InstanceRef timeDisplay);
+// The match clock's field, looked up once a match, and the seconds it shows: the
+// field is written when they change, not on each of the 25 ticks of a second.
+struct MatchClock {
+  Stage::InstanceRef field;
+  Whole shown = -1;
+};
+void showClock(Game& g, MatchClock& clock);
 
 // Writes the commentary line and shows it.
 void showCommentary(Game& g, std::string line);

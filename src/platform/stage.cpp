@@ -210,10 +210,8 @@ double Stage::alpha(std::string_view name) const {
 // --- wiring and presses --------------------------------------------------------
 
 void Stage::wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
-  Wiring& list = instance(button).wiring;
-  for (const auto& [name, _] : list)
-    if (name == handler) return;
-  list.emplace_back(std::string(handler), std::move(fn));
+  if (isWiredTo(button, handler)) return;
+  instance(button).wiring.emplace_back(std::string(handler), std::move(fn));
 }
 
 void Stage::unwire(std::string_view button, std::string_view handler) {
@@ -232,6 +230,12 @@ std::vector<std::string> Stage::handlersOf(std::string_view button) const {
 bool Stage::isWired(std::string_view button) const {
   const Instance* i = findInstance(button);
   return i && !i->wiring.empty();
+}
+
+bool Stage::isWiredTo(std::string_view button, std::string_view handler) const {
+  const Instance* i = findInstance(button);
+  return i && std::any_of(i->wiring.begin(), i->wiring.end(),
+                          [&](const auto& w) { return w.first == handler; });
 }
 
 bool Stage::press(std::string_view button) {

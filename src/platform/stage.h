@@ -103,6 +103,7 @@ class Stage {
   void unwire(std::string_view button, std::string_view handler);
   std::vector<std::string> handlersOf(std::string_view button) const;
   bool isWired(std::string_view button) const;
+  bool isWiredTo(std::string_view button, std::string_view handler) const;
   // Delivers a press to the current screen: nothing unless the screen places
   // the button and it is wired. Returns whether a handler ran.
   bool press(std::string_view button);

@@ -85,10 +85,24 @@ void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
 void wireNavigationBar(Game& g) {
   const BarScreen* screen = barScreenOf(g.svc.stage.frame());
   if (!screen) return;
-  for (std::string_view stem : kStems) {
-    if (stem == screen->ownStem) continue;
-    g.wire(barButtonName(*screen, stem), barHandlerName(*screen, stem),
-           [&g, screen, stem] { navigate(g, *screen, stem); });
+  // Each screen's names are made once: the bar is wired again on every visit.
+  struct Names {
+    std::string button, handler;
+  };
+  static const auto names = [] {
+    std::array<std::array<Names, kStems.size()>, kBarScreens.size()> all;
+    for (std::size_t i = 0; i < kBarScreens.size(); ++i)
+      for (std::size_t k = 0; k < kStems.size(); ++k)
+        all[i][k] = {barButtonName(kBarScreens[i], kStems[k]),
+                     barHandlerName(kBarScreens[i], kStems[k])};
+    return all;
+  }();
+  const auto& own = names[static_cast<std::size_t>(screen - kBarScreens.data())];
+  for (std::size_t k = 0; k < kStems.size(); ++k) {
+    std::string_view stem = kStems[k];
+    // A wiring stays from the last visit: making its handler again would only be dropped.
+    if (stem == screen->ownStem || g.svc.stage.isWiredTo(own[k].button, own[k].handler)) continue;
+    g.wire(own[k].button, own[k].handler, [&g, screen, stem] { navigate(g, *screen, stem); });
   }
 }
 
