@@ -26,7 +26,7 @@ struct ManyMatchesTest : testing::MatchFixture {
 
 TEST_F(ManyMatchesTest, TimersSubscriptionsAndClipsStayAtWhatOneMatchNeeds) {
   backend.random.seed(7);
-  std::size_t timersAfterFirst = 0, subsAfterFirst = 0;
+  std::size_t timersAfterFirst = 0, subsAfterFirst = 0, straysAfterFirst = 0;
   for (int match = 1; match <= 12; ++match) {
     SCOPED_TRACE(match);
     playOne(1 + match % 5);
@@ -42,9 +42,12 @@ TEST_F(ManyMatchesTest, TimersSubscriptionsAndClipsStayAtWhatOneMatchNeeds) {
     if (match == 1) {
       timersAfterFirst = backend.scheduler.liveTimers();
       subsAfterFirst = backend.stage.liveSubscriptions();
+      straysAfterFirst = backend.stage.strayNames().size();
     }
     EXPECT_EQ(backend.scheduler.liveTimers(), timersAfterFirst);
     EXPECT_EQ(backend.stage.liveSubscriptions(), subsAfterFirst);
+    EXPECT_EQ(backend.sound.channels(), 0u) << "every sound of the match has ended";
+    EXPECT_EQ(backend.stage.strayNames().size(), straysAfterFirst) << "each stray name once";
   }
   // The play-time clock alone.
   EXPECT_EQ(timersAfterFirst, 1u);

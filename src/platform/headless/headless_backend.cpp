@@ -14,13 +14,13 @@ MaybeChannel RecordingSound::play(std::string_view librarySound, double volume) 
     auto it = voices_.find(c);
     if (it == voices_.end()) return;
     scheduler_.destroy(it->second.endTimer);  // a played sound keeps no timer alive
-    if (!it->second.playing) return;
-    it->second.playing = false;
+    // An ended channel is forgotten: a long run plays sounds without end.
     auto callbacks = std::move(it->second.onEnd);
+    voices_.erase(it);
     for (auto& cb : callbacks) cb();
   });
   scheduler_.start(end);
-  voices_.emplace(c, Voice{volume, end, true, {}});
+  voices_.emplace(c, Voice{volume, end, {}});
   return c;
 }
 
@@ -33,17 +33,14 @@ void RecordingSound::setVolume(MaybeChannel channel, double volume) {
 void RecordingSound::notifyEnd(MaybeChannel channel, std::function<void()> onEnd) {
   if (!channel) return;
   auto it = voices_.find(*channel);
-  if (it != voices_.end() && it->second.playing) it->second.onEnd.push_back(std::move(onEnd));
+  if (it != voices_.end()) it->second.onEnd.push_back(std::move(onEnd));
 }
 
 void RecordingSound::stopAll() {
   ++stopAllCalls_;
-  for (auto& [c, v] : voices_) {
-    v.playing = false;
-    v.onEnd.clear();
-  }
-  // Ended voices keep no timer alive.
+  // Stopped voices keep no timer alive, and are forgotten as ended ones are.
   for (auto& [c, v] : voices_) scheduler_.destroy(v.endTimer);
+  voices_.clear();
 }
 
 double RecordingSound::volume(Channel c) const {
@@ -53,7 +50,7 @@ double RecordingSound::volume(Channel c) const {
 
 bool RecordingSound::isPlaying(Channel c) const {
   auto it = voices_.find(c);
-  return it != voices_.end() && it->second.playing;
+  return it != voices_.end();
 }
 
 Backend::Backend(const Layout& layout, std::uint64_t clockStart)

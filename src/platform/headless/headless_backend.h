@@ -75,17 +75,18 @@ class RecordingSound : public Sound {
   void notifyEnd(MaybeChannel channel, std::function<void()> onEnd) override;
   void stopAll() override;
 
-  // Test hooks: refuse every channel; read a channel's state.
+  // Test hooks: refuse every channel; read a channel's state (an ended one reads
+  // as silent and not playing).
   void refuseChannels(bool refuse) { refuse_ = refuse; }
   double volume(Channel c) const;
   bool isPlaying(Channel c) const;
+  std::size_t channels() const { return voices_.size(); }  // playing now
   std::size_t stopAllCalls() const { return stopAllCalls_; }
 
  private:
-  struct Voice {
+  struct Voice {  // a channel that plays, until its end or a stop
     double volume;
     TimerId endTimer;
-    bool playing = true;
     std::vector<std::function<void()>> onEnd;
   };
   Record& r_;
