@@ -24,7 +24,7 @@ TimerId Scheduler::create(std::uint32_t periodMs, std::uint32_t repeats,
 void Scheduler::enqueue(TimerId id, Timer& t, std::uint64_t due) {
   std::uint64_t seq = nextSeq_++;
   t.seq = seq;
-  queue_.push_back(Entry{due, seq, id});
+  queue_.push_back(Entry{due, seq, id, &t});
   std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
@@ -117,9 +117,9 @@ std::optional<std::uint64_t> Scheduler::nextDue() const {
 bool Scheduler::fireOneDue(
     std::uint64_t now, const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
   if (queue_.empty() || queue_.front().due > now) return false;
+  // The top entry is never stale, so its timer is alive (std::map keeps it in place).
   const Entry top = queue_.front();
-  auto it = timers_.find(top.id);
-  Timer& t = it->second;
+  Timer& t = *top.timer;
   ++t.done;
   bool finished = t.repeats != 0 && t.done >= t.repeats;
   if (finished) {
@@ -131,7 +131,7 @@ bool Scheduler::fireOneDue(
     // The next tick is due one period after this one was due, so a late wake-up
     // never shifts the timer's beat. The entry goes back down the heap in place.
     t.seq = nextSeq_++;
-    queue_.front() = Entry{top.due + t.period, *t.seq, top.id};
+    queue_.front() = Entry{top.due + t.period, *t.seq, top.id, &t};
     siftDown();
     dropStaleTop();
   }
@@ -141,7 +141,7 @@ bool Scheduler::fireOneDue(
   if (t.onTick) deliver(top.id, t.onTick);
   if (finished && t.onComplete) deliver(top.id, t.onComplete);
   firing_ = outer;
-  if (t.destroyed) timers_.erase(it);
+  if (t.destroyed) timers_.erase(top.id);
   return true;
 }
 

@@ -55,6 +55,7 @@ class Scheduler {
     std::uint64_t due;
     std::uint64_t seq;
     TimerId id;
+    Timer* timer;  // read only while the entry is not stale
   };
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;

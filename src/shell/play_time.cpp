@@ -1,14 +1,19 @@
 #include "shell/play_time.h"
 
 #include "shell/game.h"
-#include "shell/two_digits.h"
 
 namespace dd {
 
 std::string formatPlayTime(std::uint32_t elapsedMs) {
   std::uint32_t seconds = elapsedMs / 1000;
-  return twoDigits((seconds / 3600) % 24) + ":" + twoDigits((seconds / 60) % 60) + ":" +
-         twoDigits(seconds % 60);
+  // Written into one text: this runs once a second for as long as the game runs.
+  std::string text = "00:00:00";
+  for (auto [at, part] : {std::pair{0u, (seconds / 3600) % 24}, std::pair{3u, (seconds / 60) % 60},
+                          std::pair{6u, seconds % 60}}) {
+    text[at] = static_cast<char>('0' + part / 10);
+    text[at + 1] = static_cast<char>('0' + part % 10);
+  }
+  return text;
 }
 
 void updateTime(Game& g) {
