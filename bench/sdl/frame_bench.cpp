@@ -98,6 +98,7 @@ void Match_Frame(benchmark::State& state) {
   DrawnGame g;
   auto kickOff = [&g] {
     g.backend.stage.gotoLabel("playdollar");
+    g.backend.stage.press("playDollarPilOp_btn");  // a stake of 100
     g.backend.stage.press("playDollarTxt1_btn");
   };
   kickOff();
@@ -114,5 +115,19 @@ void Match_Frame(benchmark::State& state) {
   }
 }
 BENCHMARK(Match_Frame)->Unit(benchmark::kMillisecond);
+
+// A frame of a highlight: the clip's backdrop, goal, players and ball over the match screen.
+void Match_HighlightFrame(benchmark::State& state) {
+  DrawnGame g;
+  g.backend.stage.gotoLabel("playdollar");
+  g.backend.stage.press("playDollarPilOp_btn");
+  g.backend.stage.press("playDollarTxt1_btn");
+  for (int tick = 0; tick < 2000 && g.backend.stage.clipsOnStage() == 0; ++tick)
+    g.backend.advance(kFrameMs);
+  g.backend.advance(10 * kFrameMs);  // well into the clip
+  if (g.backend.stage.clipsOnStage() == 0) state.SkipWithError("no highlight in the match");
+  for (auto _ : state) g.frame();
+}
+BENCHMARK(Match_HighlightFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,8 +70,13 @@ void StageRenderer::render() {
   const float scale = window_.scale();
   const std::string key = planLayer(scale);
   if (!layer_.holds(key)) drawLayer(key, scale);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);  // the letterbox
+  // The layer covers every pixel unless the window's shape leaves bars beside the stage.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  if (!layer_.holds(key) || outW != layer_.width() || outH != layer_.height()) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);  // the letterbox
+  }
   const auto& items = stage_.screen().items;
   if (layer_.holds(key)) {
     layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));

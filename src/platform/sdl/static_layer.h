@@ -28,6 +28,8 @@ class StaticLayer {
   void compose(float stageW, float stageH);
   // The next frame draws the layer anew (its texture was lost, or a test asks).
   void forget() { key_.clear(); }
+  int width() const { return w_; }
+  int height() const { return h_; }
   // How many times the layer was drawn.
   std::size_t built() const { return built_; }
 
