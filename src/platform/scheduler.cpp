@@ -109,14 +109,13 @@ bool Scheduler::running(TimerId id) const {
   return t && t->seq.has_value();
 }
 
-std::optional<std::uint64_t> Scheduler::nextDue() const {
-  if (queue_.empty()) return std::nullopt;
-  return queue_.front().due;
+void Scheduler::startBeat(std::uint32_t periodMs) {
+  beat_ = Beat{clock_.nowMs() + periodMs, nextSeq_++, periodMs};
 }
 
-bool Scheduler::fireOneDue(
+Scheduler::Fired Scheduler::fireTimer(
     std::uint64_t now, const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
-  if (queue_.empty() || queue_.front().due > now) return false;
+  if (queue_.empty() || queue_.front().due > now) return Fired::Nothing;
   // The top entry is never stale, so its timer is alive (std::map keeps it in place).
   const Entry top = queue_.front();
   Timer& t = *top.timer;
@@ -142,7 +141,7 @@ bool Scheduler::fireOneDue(
   if (finished && t.onComplete) deliver(top.id, t.onComplete);
   firing_ = outer;
   if (t.destroyed) timers_.erase(top.id);
-  return true;
+  return Fired::Timer;
 }
 
 }  // namespace dd

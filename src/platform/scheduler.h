@@ -29,15 +29,41 @@ class Scheduler {
   bool running(TimerId id) const;
   std::uint64_t nowMs() const { return clock_.nowMs(); }
 
-  // Due time of the earliest running timer.
-  std::optional<std::uint64_t> nextDue() const;
-  // Fires the earliest timer if it is due at `now`; returns false when none is.
-  // Each firing goes through `deliver` so the stage can settle go-tos after it.
-  bool fireOneDue(std::uint64_t now,
-                  const std::function<void(TimerId, const std::function<void()>&)>& deliver);
+  // The frame beat: one repeating tick that the stage runs itself. It is kept beside
+  // the heap, not in it, but takes its turn among the timers by (due, sequence) as a
+  // repeating timer would; starting it again restarts its beat from now.
+  void startBeat(std::uint32_t periodMs);
+  void stopBeat() { beat_.reset(); }
+  bool beatRunning() const { return beat_.has_value(); }
 
-  std::size_t liveTimers() const { return timers_.size() - (firing_ && firing_->destroyed); }
-  std::size_t runningTimers() const { return queue_.size() - stale_; }
+  // Due time of the earliest running timer or beat.
+  std::optional<std::uint64_t> nextDue() const {
+    if (queue_.empty()) {
+      if (beat_) return beat_->due;
+      return std::nullopt;
+    }
+    if (beat_ && beat_->due < queue_.front().due) return beat_->due;
+    return queue_.front().due;
+  }
+  enum class Fired { Nothing, Timer, Beat };
+  // Fires the earliest timer if it is due at `now`, or says that the beat is due
+  // (moved on by one period already; the caller runs the tick). Each timer's firing
+  // goes through `deliver` so the stage can settle go-tos after it.
+  Fired fireOneDue(std::uint64_t now,
+                   const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
+    if (beat_ && beat_->due <= now && beatBeforeTimers()) {
+      // As a repeating timer's, the next beat is due one period after this one was.
+      beat_->due += beat_->period;
+      beat_->seq = nextSeq_++;
+      return Fired::Beat;
+    }
+    return fireTimer(now, deliver);
+  }
+
+  std::size_t liveTimers() const {
+    return timers_.size() - (firing_ && firing_->destroyed) + beatRunning();
+  }
+  std::size_t runningTimers() const { return queue_.size() - stale_ + beatRunning(); }
 
  private:
   struct Timer {
@@ -57,6 +83,12 @@ class Scheduler {
     TimerId id;
     Timer* timer;  // read only while the entry is not stale
   };
+  bool beatBeforeTimers() const {
+    const Entry* top = queue_.empty() ? nullptr : &queue_.front();
+    return !top || beat_->due < top->due || (beat_->due == top->due && beat_->seq < top->seq);
+  }
+  Fired fireTimer(std::uint64_t now,
+                  const std::function<void(TimerId, const std::function<void()>&)>& deliver);
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;
   void enqueue(TimerId id, Timer& t, std::uint64_t due);
@@ -72,6 +104,12 @@ class Scheduler {
   std::vector<Entry> queue_;  // a binary min-heap on (due, seq)
   std::size_t stale_ = 0;
   Timer* firing_ = nullptr;  // the timer whose handler runs now
+  struct Beat {
+    std::uint64_t due;
+    std::uint64_t seq;
+    std::uint32_t period;
+  };
+  std::optional<Beat> beat_;
 };
 
 }  // namespace dd

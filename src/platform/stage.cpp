@@ -21,13 +21,8 @@ const FrameLayout kNoScreen;
 Stage::Stage(const Layout& layout, Scheduler& scheduler)
     : layout_(layout),
       scheduler_(scheduler),
-      // The frame ticker delivers each of its callbacks as an event of its own.
-      throughTicker_([this](TimerId id, const std::function<void()>& fn) {
-        if (ticker_ && id == *ticker_)
-          fn();
-        else
-          deliver(fn);
-      }),
+      asEvent_([this](TimerId, const std::function<void()>& fn) { deliver(fn); }),
+      framePeriod_(static_cast<std::uint32_t>(1000 / layout.fps)),
       screen_(&kNoScreen) {
   const auto& frames = layout_.frames;
   setups_.resize(frames.size());
@@ -116,7 +111,7 @@ void Stage::deliver(const std::function<void()>& fn) {
   ++depth_;
   fn();
   --depth_;
-  if (depth_ == 0) settle();
+  if (depth_ == 0 && pending_) settle();
 }
 
 void Stage::start() {
@@ -124,7 +119,17 @@ void Stage::start() {
 }
 
 void Stage::runDue(std::uint64_t now) {
-  while (scheduler_.fireOneDue(now, throughTicker_)) {
+  // The frame tick delivers each of its callbacks as an event of its own.
+  for (;;) {
+    switch (scheduler_.fireOneDue(now, asEvent_)) {
+      case Scheduler::Fired::Nothing:
+        return;
+      case Scheduler::Fired::Beat:
+        frameTick();
+        break;
+      case Scheduler::Fired::Timer:
+        break;
+    }
   }
 }
 
@@ -325,7 +330,7 @@ void Stage::frameTick() {
   // later (by an earlier timer of the same millisecond, or during this very
   // tick) waits for the next tick, so a new clip shows its frame 1 for a frame.
   const std::uint64_t at = tickDue_;
-  tickDue_ += static_cast<std::uint64_t>(1000 / layout_.fps);
+  tickDue_ += framePeriod_;
   ticking_ = true;
   // Clips first: each playing clip moves to its next frame and runs its script.
   // Clips made meanwhile are appended and wait anyway; none leaves the list here.
@@ -353,14 +358,11 @@ void Stage::frameTick() {
 void Stage::updateTicker() {
   bool needed = liveSubs_ != 0 || std::any_of(clips_.begin(), clips_.end(),
                                               [](const auto& c) { return c->playing_; });
-  if (needed && !ticker_) {
-    std::uint32_t period = static_cast<std::uint32_t>(1000 / layout_.fps);
-    ticker_ = scheduler_.create(period, 0, [this] { frameTick(); });
-    scheduler_.start(*ticker_);
-    tickDue_ = scheduler_.nowMs() + period;
-  } else if (!needed && ticker_) {
-    scheduler_.destroy(*ticker_);
-    ticker_.reset();
+  if (needed && !scheduler_.beatRunning()) {
+    scheduler_.startBeat(framePeriod_);
+    tickDue_ = scheduler_.nowMs() + framePeriod_;
+  } else if (!needed && scheduler_.beatRunning()) {
+    scheduler_.stopBeat();
   }
 }
 

@@ -172,7 +172,8 @@ class Stage {
 
   const Layout& layout_;
   Scheduler& scheduler_;
-  const std::function<void(TimerId, const std::function<void()>&)> throughTicker_;
+  const std::function<void(TimerId, const std::function<void()>&)> asEvent_;
+  const std::uint32_t framePeriod_;
   std::vector<int> slotOfFrame_;  // frame number -> its place in layout_.frames, or -1
   std::unordered_map<std::string, int> frameOfLabel_;
   std::vector<Setup> setups_;  // by the frame's place in the layout
@@ -185,8 +186,7 @@ class Stage {
   std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation
   std::vector<std::string> strays_;
   std::uint64_t strayWrites_ = 0;
-  std::optional<TimerId> ticker_;
-  std::uint64_t tickDue_ = 0;  // the time the ticker's next tick stands for
+  std::uint64_t tickDue_ = 0;  // the time the next frame tick stands for
   std::optional<int> pending_;
   int frame_ = 0;
   int slot_ = -1;  // the current frame's place in the layout

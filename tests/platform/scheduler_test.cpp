@@ -21,7 +21,8 @@ struct SchedulerTest : ::testing::Test {
     while (auto due = scheduler.nextDue()) {
       if (*due > t) break;
       clock.set(*due);
-      scheduler.fireOneDue(*due, direct);
+      if (scheduler.fireOneDue(*due, direct) == Scheduler::Fired::Beat)
+        fired.push_back("beat@" + std::to_string(*due));
     }
     clock.set(t);
   }
@@ -41,6 +42,18 @@ TEST_F(SchedulerTest, FiresByDueTimeThenBySchedulingOrder) {
   timer(200, 1, "b");
   runTo(1000);
   EXPECT_EQ(fired, (std::vector<std::string>{"a@100", "b@200", "c@300", "d@300"}));
+}
+
+TEST_F(SchedulerTest, TheBeatTakesItsTurnAmongTimersAsARepeatingTimerWould) {
+  timer(80, 1, "before");  // due with the second beat, scheduled before the beat re-arms
+  scheduler.startBeat(40);
+  timer(40, 1, "after");  // due with the first beat, scheduled after it started
+  EXPECT_EQ(scheduler.runningTimers(), 3u);
+  runTo(80);
+  EXPECT_EQ(fired, (std::vector<std::string>{"beat@40", "after@40", "before@80", "beat@80"}));
+  scheduler.stopBeat();
+  EXPECT_EQ(scheduler.runningTimers(), 0u);
+  EXPECT_FALSE(scheduler.nextDue().has_value());
 }
 
 TEST_F(SchedulerTest, NeverFiresEarly) {
