@@ -116,17 +116,37 @@ void Match_Frame(benchmark::State& state) {
 }
 BENCHMARK(Match_Frame)->Unit(benchmark::kMillisecond);
 
-// A frame of a highlight: the clip's backdrop, goal, players and ball over the match screen.
+// A frame of a highlight: the clip's backdrop, goal, players and ball over the match
+// screen, each frame a step on, as the window draws them (only what changed).
 void Match_HighlightFrame(benchmark::State& state) {
   DrawnGame g;
-  g.backend.stage.gotoLabel("playdollar");
-  g.backend.stage.press("playDollarPilOp_btn");
-  g.backend.stage.press("playDollarTxt1_btn");
-  for (int tick = 0; tick < 2000 && g.backend.stage.clipsOnStage() == 0; ++tick)
-    g.backend.advance(kFrameMs);
-  g.backend.advance(10 * kFrameMs);  // well into the clip
-  if (g.backend.stage.clipsOnStage() == 0) state.SkipWithError("no highlight in the match");
-  for (auto _ : state) g.frame();
+  auto kickOff = [&g] {
+    g.backend.stage.gotoLabel("playdollar");
+    g.backend.stage.press("playDollarPilOp_btn");
+    g.backend.stage.press("playDollarTxt1_btn");
+  };
+  // On to the next frame with a highlight on stage, a new match when one ends.
+  auto nextHighlightFrame = [&] {
+    for (int tick = 0; tick < 4000; ++tick) {
+      g.backend.advance(kFrameMs);
+      if (g.backend.stage.label() == "result") {
+        g.backend.stage.press("home_btn13");
+        if (g.game.s.gameMoney < 100) g.game.s.gameMoney = 5000;
+        kickOff();
+      }
+      if (g.backend.stage.clipsOnStage() > 0) return true;
+    }
+    return false;
+  };
+  kickOff();
+  if (!nextHighlightFrame()) state.SkipWithError("no highlight in the match");
+  g.frame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    nextHighlightFrame();
+    state.ResumeTiming();
+    g.frame();
+  }
 }
 BENCHMARK(Match_HighlightFrame)->Unit(benchmark::kMillisecond);
 

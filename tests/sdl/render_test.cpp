@@ -66,7 +66,8 @@ TEST(SdlRenderMini, AButtonWiredOrUnwiredOnTheSameScreenIsRedrawn) {
 }
 
 // Each step changes what the screen shows; the frame drawn over the screen's
-// static layer must look as one drawn whole, by a renderer that has no layer yet.
+// static layer, or only where it changed, must look as one drawn whole, by a
+// renderer that has no layer yet.
 TEST(SdlRenderMini, AFrameOverTheStaticLayerLooksAsAFrameDrawnWhole) {
   MiniStage m;
   StageRenderer& cached = m.backend->renderer;
@@ -87,6 +88,10 @@ TEST(SdlRenderMini, AFrameOverTheStaticLayerLooksAsAFrameDrawnWhole) {
       {"a later button half faded", [](Stage& s) { s.setAlpha("count", 0.5); }},
       {"a picture moved over a button", [](Stage& s) { s.setPosition("dot_mc", 420, 120); }},
       {"a button unwired", [](Stage& s) { s.unwire("count", "count1"); }},
+      {"a clip placed", [](Stage& s) { s.addClip("aniTest", 300, 250); }},
+      {"the clip a few frames on", [](Stage& s) { s.runDue(400); }},
+      {"a text again", [](Stage& s) { s.setText("msgDisplay", "Stake at most 500."); }},
+      {"the clip further on", [](Stage& s) { s.runDue(800); }},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -101,6 +106,9 @@ TEST(SdlRenderMini, AFrameOverTheStaticLayerLooksAsAFrameDrawnWhole) {
   m.stage().setPosition("go", 300, 60);
   cached.render();
   EXPECT_EQ(cached.layer().built(), settled) << "what changes is drawn over the layer";
+  EXPECT_FALSE(cached.redrawn().empty()) << "only where something changed";
+  auto frame = m.backend->window.readPixels().argb;
+  EXPECT_TRUE(frame == wholeFrame());
 }
 
 TEST(SdlRenderMini, APictureIsDrawnWhereTheStagePutsItAndNotWhenTransparent) {

@@ -21,19 +21,28 @@ std::optional<Pose> trackPose(const ClipTrack& track, int frame) {
   return Pose{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.alpha + (b.alpha - a.alpha) * t};
 }
 
-void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale) {
+std::optional<SDL_Rect> clipFrame(const Stage& stage, const Clip& clip) {
+  const auto& classes = stage.layout().clips;
+  auto cls = classes.find(clip.className());
+  if (cls == classes.end()) return std::nullopt;
+  const ClipClass& c = cls->second;
+  return SDL_Rect{static_cast<int>(std::lround(clip.x() + c.x)),
+                  static_cast<int>(std::lround(clip.y() + c.y)), static_cast<int>(std::lround(c.w)),
+                  static_cast<int>(std::lround(c.h))};
+}
+
+void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale,
+               const SDL_Rect* within) {
   const auto& classes = stage.layout().clips;
   for (const auto& clip : stage.clips()) {
     if (!clip->onStage()) continue;
-    auto cls = classes.find(clip->className());
-    if (cls == classes.end()) continue;
+    auto frame = clipFrame(stage, *clip);
+    if (!frame) continue;
     // Nothing of a highlight spills over its frame onto the pitch.
-    const ClipClass& c = cls->second;
-    SDL_Rect frame{static_cast<int>(std::lround(clip->x() + c.x)),
-                   static_cast<int>(std::lround(clip->y() + c.y)),
-                   static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
-    SDL_RenderSetClipRect(r, &frame);
-    for (const auto& track : cls->second.tracks) {
+    SDL_Rect cut = *frame;
+    if (within && !SDL_IntersectRect(&*frame, within, &cut)) continue;
+    SDL_RenderSetClipRect(r, &cut);
+    for (const auto& track : classes.at(clip->className()).tracks) {
       auto pose = trackPose(track, clip->currentFrame());
       if (!pose) continue;
       SDL_Texture* t =
@@ -44,7 +53,7 @@ void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale) 
                     static_cast<float>(track.h)};
       ArtCache::drawFitted(r, t, box, pose->alpha);
     }
-    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetClipRect(r, within);
   }
 }
 

@@ -20,7 +20,10 @@ struct Pose {
 // Linear between the keys around `frame`; nothing before the first key frame or after the last.
 std::optional<Pose> trackPose(const ClipTrack& track, int frame);
 
-// Draws every clip on stage, in order of creation.
-void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale);
+// The stage rectangle a clip on stage draws in; nothing when its class is unknown.
+std::optional<SDL_Rect> clipFrame(const Stage& stage, const Clip& clip);
+// Draws every clip on stage, in order of creation; with `within`, only inside that rectangle.
+void drawClips(SDL_Renderer* r, ArtCache& art, const Stage& stage, float scale,
+               const SDL_Rect* within = nullptr);
 
 }  // namespace dd::sdl

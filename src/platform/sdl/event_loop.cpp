@@ -27,6 +27,7 @@ bool EventLoop::turn(int timeoutMs) {
   for (auto& act : actions) act();
   stage_.runDue(clock_.nowMs());
   if (exposed_ || renderer_.changed()) {
+    if (exposed_) renderer_.redrawWhole();
     renderer_.render();
     renderer_.present();
     exposed_ = false;

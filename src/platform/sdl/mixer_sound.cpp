@@ -25,7 +25,7 @@ int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * ChannelMixer::kMaxVolume));
 }
 
-constexpr int kBufferFrames = 512;  // about 23 ms at kSampleRate
+constexpr int kBufferFrames = 1024;  // about 46 ms at kSampleRate: half the wakeups of 512
 
 }  // namespace
 

@@ -65,20 +65,48 @@ std::string StageRenderer::sceneKey() const {
 }
 
 void StageRenderer::render() {
-  SDL_Renderer* r = window_.renderer();
   drawnKey_ = sceneKey();
   const float scale = window_.scale();
   const std::string key = planLayer(scale);
   if (!layer_.holds(key)) drawLayer(key, scale);
+  const bool haveLayer = layer_.holds(key);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(window_.renderer(), &outW, &outH);
+  std::vector<Shown> now = haveLayer ? shownOverLayer(scale) : std::vector<Shown>{};
+  const bool whole = wholeNext_ || !haveLayer || !window_.keepsDrawnPixels() ||
+                     key != shownLayer_ || outW != shownW_ || outH != shownH_;
+  dirty_.clear();
+  if (whole) {
+    drawWhole(haveLayer, scale);
+  } else {
+    dirty_ = differences(now);
+    for (const SDL_Rect& rect : dirty_) drawWithin(rect, now, scale);
+  }
+  wholeNext_ = false;
+  shown_ = std::move(now);
+  shownLayer_ = haveLayer ? key : std::string();
+  shownW_ = outW;
+  shownH_ = outH;
+}
+
+void StageRenderer::present() {
+  if (dirty_.empty())
+    SDL_RenderPresent(window_.renderer());
+  else
+    window_.presentRects(dirty_);
+}
+
+void StageRenderer::drawWhole(bool haveLayer, float scale) {
+  SDL_Renderer* r = window_.renderer();
   // The layer covers every pixel unless the window's shape leaves bars beside the stage.
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
-  if (!layer_.holds(key) || outW != layer_.width() || outH != layer_.height()) {
+  if (!haveLayer || outW != layer_.width() || outH != layer_.height()) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);  // the letterbox
   }
   const auto& items = stage_.screen().items;
-  if (layer_.holds(key)) {
+  if (haveLayer) {
     layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
   } else {  // no layer to be had: everything, every frame
     drawBackground();
@@ -88,6 +116,98 @@ void StageRenderer::render() {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (!inLayer_[i]) drawItem(items[i], i, scale);
   drawClips(r, art_, stage_, scale);
+}
+
+std::vector<StageRenderer::Shown> StageRenderer::shownOverLayer(float scale) {
+  std::vector<Shown> now;
+  const auto& items = stage_.screen().items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (inLayer_[i]) continue;
+    const Item& item = items[i];
+    std::string key;
+    if (!item.name.empty()) {
+      key = stage_.text(item.name) + '@' + stateOf(item);
+    }
+    now.push_back(Shown{std::move(key), boundsOf(item, i, scale), i});
+  }
+  for (const auto& clip : stage_.clips()) {
+    if (!clip->onStage()) continue;
+    auto frame = clipFrame(stage_, *clip);
+    if (!frame) continue;
+    now.push_back(Shown{clip->className() + '#' + std::to_string(clip->currentFrame()) + '@' +
+                            std::to_string(clip->x()) + ',' + std::to_string(clip->y()),
+                        SDL_FRect{static_cast<float>(frame->x), static_cast<float>(frame->y),
+                                  static_cast<float>(frame->w), static_cast<float>(frame->h)},
+                        items.size()});
+  }
+  return now;
+}
+
+std::vector<SDL_Rect> StageRenderer::differences(const std::vector<Shown>& now) const {
+  std::vector<SDL_Rect> rects;
+  const SDL_Rect stageRect{0, 0, window_.stageW(), window_.stageH()};
+  auto add = [&](const SDL_FRect& b) {
+    // Whole stage pixels, one more on every side for the edges' anti-aliasing.
+    const int x0 = static_cast<int>(std::floor(b.x)) - 1,
+              y0 = static_cast<int>(std::floor(b.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(b.x + b.w)) + 1;
+    const int y1 = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0}, cut;
+    if (SDL_IntersectRect(&r, &stageRect, &cut)) rects.push_back(cut);
+  };
+  const std::size_t n = std::max(now.size(), shown_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Shown* was = i < shown_.size() ? &shown_[i] : nullptr;
+    const Shown* is = i < now.size() ? &now[i] : nullptr;
+    if (was && is && was->key == is->key && was->item == is->item) continue;
+    if (was) add(was->bounds);
+    if (is) add(is->bounds);
+  }
+  // Overlapping rectangles become one, so nothing is drawn twice over itself.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; ++a)
+      for (std::size_t b = a + 1; b < rects.size() && !merged; ++b)
+        if (SDL_HasIntersection(&rects[a], &rects[b])) {
+          SDL_UnionRect(&rects[a], &rects[b], &rects[a]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          merged = true;
+        }
+  }
+  constexpr std::size_t kMostRects = 8;
+  if (rects.size() > kMostRects) {
+    for (std::size_t k = 1; k < rects.size(); ++k) SDL_UnionRect(&rects[0], &rects[k], &rects[0]);
+    rects.resize(1);
+  }
+  return rects;
+}
+
+void StageRenderer::drawWithin(const SDL_Rect& rect, const std::vector<Shown>& now, float scale) {
+  SDL_Renderer* r = window_.renderer();
+  SDL_RenderSetClipRect(r, &rect);
+  frameClip_ = &rect;
+  layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
+  const SDL_FRect area{static_cast<float>(rect.x), static_cast<float>(rect.y),
+                       static_cast<float>(rect.w), static_cast<float>(rect.h)};
+  const auto& items = stage_.screen().items;
+  for (const Shown& shown : now)
+    if (shown.item < items.size() && SDL_HasIntersectionF(&shown.bounds, &area))
+      drawItem(items[shown.item], shown.item, scale);
+  drawClips(r, art_, stage_, scale, &rect);
+  frameClip_ = nullptr;
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool StageRenderer::clipTo(const SDL_Rect* own) {
+  SDL_Renderer* r = window_.renderer();
+  if (!own || !frameClip_) {
+    SDL_RenderSetClipRect(r, own ? own : frameClip_);
+    return true;
+  }
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(own, frameClip_, &cut)) return false;
+  SDL_RenderSetClipRect(r, &cut);
+  return true;
 }
 
 void StageRenderer::drawLayer(const std::string& key, float scale) {
@@ -266,10 +386,10 @@ StageRenderer::PlacedText StageRenderer::placeText(const Item& item, std::size_t
 void StageRenderer::drawText(const PlacedText& text, float alpha) {
   if (!text.image.texture) return;
   SDL_Renderer* r = window_.renderer();
-  if (text.clipped) SDL_RenderSetClipRect(r, &text.clip);
+  if (text.clipped && !clipTo(&text.clip)) return;
   SDL_SetTextureAlphaMod(text.image.texture, toByte(alpha));
   SDL_RenderCopyF(r, text.image.texture, nullptr, &text.dst);
-  if (text.clipped) SDL_RenderSetClipRect(r, nullptr);
+  if (text.clipped) clipTo(nullptr);
 }
 
 StageRenderer::ItemLook StageRenderer::lookOf(const Item& item, std::size_t index) const {

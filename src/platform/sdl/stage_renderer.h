@@ -28,9 +28,15 @@ class StageRenderer {
 
   // Whether anything shown differs from the last drawn picture.
   bool changed() const { return sceneKey() != drawnKey_; }
-  // Draws the screen into the back buffer (readable with Window::readPixels).
+  // Draws the screen into the back buffer (readable with Window::readPixels). Where the
+  // window keeps its pixels, only the rectangles where something changed are redrawn.
   void render();
-  void present() { SDL_RenderPresent(window_.renderer()); }
+  // Shows what render() drew: the whole window, or only its redrawn rectangles.
+  void present();
+  // The next frame is drawn whole (the window's pixels were lost or uncovered).
+  void redrawWhole() { wholeNext_ = true; }
+  // The stage rectangles the last frame redrew; empty when it drew the whole window.
+  const std::vector<SDL_Rect>& redrawn() const { return dirty_; }
 
   TextCache& texts() { return texts_; }
   ArtCache& art() { return art_; }
@@ -50,7 +56,21 @@ class StageRenderer {
     SDL_FRect box{};
   };
 
+  // Something drawn over the layer: what it looks like and where it may draw.
+  struct Shown {
+    std::string key;
+    SDL_FRect bounds{};
+    std::size_t item = 0;  // its index among the screen's items; none for a clip
+  };
+
   std::string sceneKey() const;
+  std::vector<Shown> shownOverLayer(float scale);
+  // Where the shown things differ from those of the last frame, in whole stage pixels.
+  std::vector<SDL_Rect> differences(const std::vector<Shown>& now) const;
+  void drawWhole(bool haveLayer, float scale);
+  void drawWithin(const SDL_Rect& rect, const std::vector<Shown>& now, float scale);
+  // A text's own clip inside the frame's (nullptr: none); false when nothing of it is left.
+  bool clipTo(const SDL_Rect* own);
   ItemLook lookOf(const Item& item, std::size_t index) const;
   bool isHere(const Item& item) const;
   // What a named item looks like apart from its text: place, opacity, wiring.
@@ -81,6 +101,13 @@ class StageRenderer {
   std::map<std::string, std::string> visitStart_;
   std::set<std::string> changed_, moved_;
   std::vector<bool> inLayer_;
+  // What the window showed after the last frame, to redraw only where it changes.
+  std::vector<Shown> shown_;
+  std::string shownLayer_;
+  int shownW_ = 0, shownH_ = 0;
+  bool wholeNext_ = true;
+  std::vector<SDL_Rect> dirty_;
+  const SDL_Rect* frameClip_ = nullptr;
 };
 
 }  // namespace dd::sdl

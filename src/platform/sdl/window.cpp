@@ -98,6 +98,31 @@ Window::Window(int stageW, int stageH, const std::string& title, float scale)
   SDL_SetWindowMinimumSize(window_, stageW / 2, stageH / 2);
   SDL_RenderSetLogicalSize(renderer_, stageW, stageH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                 std::string_view(info.name) == "software";
+}
+
+void Window::presentRects(const std::vector<SDL_Rect>& stageRects) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float s = scale();
+  // Where SDL puts the stage inside the output (its letterbox sums).
+  const int offX = (w - static_cast<int>(std::ceil(stageW_ * s))) / 2;
+  const int offY = (h - static_cast<int>(std::ceil(stageH_ * s))) / 2;
+  outputRects_.clear();
+  for (const SDL_Rect& r : stageRects) {
+    // A pixel more on every side than the renderer's own rounding can reach.
+    const int x0 = std::max(0, offX + static_cast<int>(std::floor(r.x * s)) - 1);
+    const int y0 = std::max(0, offY + static_cast<int>(std::floor(r.y * s)) - 1);
+    const int x1 = std::min(w, offX + static_cast<int>(std::ceil((r.x + r.w) * s)) + 1);
+    const int y1 = std::min(h, offY + static_cast<int>(std::ceil((r.y + r.h) * s)) + 1);
+    if (x1 > x0 && y1 > y0) outputRects_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+  }
+  SDL_RenderFlush(renderer_);
+  if (!outputRects_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, outputRects_.data(),
+                                 static_cast<int>(outputRects_.size()));
 }
 
 Window::~Window() {

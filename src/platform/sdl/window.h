@@ -34,6 +34,12 @@ class Window {
   SDL_FPoint fingerToStage(float fx, float fy) const {
     return {fx * static_cast<float>(stageW_), fy * static_cast<float>(stageH_)};
   }
+  // Whether what is drawn stays in the window's pixels after presenting, so that a
+  // frame may redraw only what changed: SDL's software renderer draws straight
+  // into the window surface; other renderers leave the back buffer undefined.
+  bool keepsDrawnPixels() const { return keepsPixels_; }
+  // Shows only these stage rectangles of what was drawn (keepsDrawnPixels() only).
+  void presentRects(const std::vector<SDL_Rect>& stageRects);
   // What the renderer has drawn so far (before presenting).
   Pixels readPixels() const;
 
@@ -41,6 +47,8 @@ class Window {
   int stageW_, stageH_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool keepsPixels_ = false;
+  std::vector<SDL_Rect> outputRects_;
 };
 
 }  // namespace dd::sdl
