@@ -96,9 +96,21 @@ void playdollarSetup(Game& g, int /*frame*/) {
     for (int k = 1; k <= g.s.betOffer.last(); ++k) drawOffer(g, k);
   }
   displayDollarsiden(g);
-  for (int k = 1; k <= g.s.betOffer.last(); ++k)
-    g.wire(numbered("playDollarTxt", k, "_btn"), numbered("playDollar", k, "Team"),
-           [&g, k] { playDollarTeam(g, k); });
+  // The offers' names are made once: the $$$ screen is wired again on every visit.
+  struct Names {
+    std::string button, handler;
+  };
+  static const auto names = [] {
+    std::array<Names, decltype(GameState::betOffer)::last()> all;
+    for (int k = 1; k <= static_cast<int>(all.size()); ++k)
+      all[static_cast<std::size_t>(k - 1)] = {numbered("playDollarTxt", k, "_btn"),
+                                              numbered("playDollar", k, "Team")};
+    return all;
+  }();
+  for (int k = 1; k <= g.s.betOffer.last(); ++k) {
+    const Names& own = names[static_cast<std::size_t>(k - 1)];
+    g.wire(own.button, own.handler, [&g, k] { playDollarTeam(g, k); });
+  }
   g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });
   g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { betDownFunk(g); });
 }

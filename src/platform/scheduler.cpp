@@ -114,8 +114,7 @@ void Scheduler::startBeat(std::uint32_t periodMs) {
 }
 
 Scheduler::Fired Scheduler::fireTimer(
-    std::uint64_t now, const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
-  if (queue_.empty() || queue_.front().due > now) return Fired::Nothing;
+    const std::function<void(TimerId, const std::function<void()>&)>& deliver) {
   // The top entry is never stale, so its timer is alive (std::map keeps it in place).
   const Entry top = queue_.front();
   Timer& t = *top.timer;

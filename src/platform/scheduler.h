@@ -57,7 +57,8 @@ class Scheduler {
       beat_->seq = nextSeq_++;
       return Fired::Beat;
     }
-    return fireTimer(now, deliver);
+    if (queue_.empty() || queue_.front().due > now) return Fired::Nothing;
+    return fireTimer(deliver);
   }
 
   std::size_t liveTimers() const {
@@ -87,8 +88,8 @@ class Scheduler {
     const Entry* top = queue_.empty() ? nullptr : &queue_.front();
     return !top || beat_->due < top->due || (beat_->due == top->due && beat_->seq < top->seq);
   }
-  Fired fireTimer(std::uint64_t now,
-                  const std::function<void(TimerId, const std::function<void()>&)>& deliver);
+  // Fires the top entry, which is due.
+  Fired fireTimer(const std::function<void(TimerId, const std::function<void()>&)>& deliver);
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;
   void enqueue(TimerId id, Timer& t, std::uint64_t due);

@@ -164,14 +164,14 @@ Stage::Instance& Stage::written(Instance& i) {
   return i;
 }
 
-void Stage::setText(std::string_view name, std::string text) {
+void Stage::setText(std::string_view name, std::string_view text) {
   Instance& i = written(name);
-  if (i.text != text) i.text = std::move(text);
+  if (i.text != text) i.text.assign(text);
 }
 
-void Stage::setText(InstanceRef ref, std::string text) {
+void Stage::setText(InstanceRef ref, std::string_view text) {
   Instance& i = written(instances_[ref.index]);
-  if (i.text != text) i.text = std::move(text);
+  if (i.text != text) i.text.assign(text);
 }
 
 const std::string& Stage::text(std::string_view name) const {
@@ -215,8 +215,10 @@ double Stage::alpha(std::string_view name) const {
 // --- wiring and presses --------------------------------------------------------
 
 void Stage::wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
-  if (isWiredTo(button, handler)) return;
-  instance(button).wiring.emplace_back(std::string(handler), std::move(fn));
+  Wiring& wiring = instance(button).wiring;
+  if (std::any_of(wiring.begin(), wiring.end(), [&](const auto& w) { return w.first == handler; }))
+    return;
+  wiring.emplace_back(std::string(handler), std::move(fn));
 }
 
 void Stage::unwire(std::string_view button, std::string_view handler) {
@@ -253,7 +255,12 @@ bool Stage::pressAimed(std::string_view button, std::uint64_t serial) {
   if (!found) return false;
   const Instance& i = *found;
   if (!placesHere(i) || i.wiring.empty()) return false;
-  // Copy: a handler may rewire its own button.
+  // Copy: a handler may rewire its own button. Most buttons have one handler.
+  if (i.wiring.size() == 1) {
+    const std::function<void()> fn = i.wiring.front().second;
+    deliver(fn);
+    return true;
+  }
   Wiring handlers = i.wiring;
   bool ran = false;
   for (const auto& [name, fn] : handlers) {

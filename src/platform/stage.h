@@ -83,8 +83,9 @@ class Stage {
     std::uint32_t index;
   };
   InstanceRef resolve(std::string_view name) { return {instance(name).index}; }
-  void setText(std::string_view name, std::string text);
-  void setText(InstanceRef ref, std::string text);
+  // A text is copied only when it differs from the one shown.
+  void setText(std::string_view name, std::string_view text);
+  void setText(InstanceRef ref, std::string_view text);
   const std::string& text(std::string_view name) const;
   void setPosition(std::string_view name, double x, double y);
   Point position(std::string_view name) const;
