@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/layout.h"
@@ -22,14 +23,25 @@ int Layout::frameOfLabel(const std::string& label) const {
 namespace {
 
 json readJson(const std::filesystem::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw LayoutError("The stage layout file " + path.string() + " is missing.");
+  // Parsed from memory: the reader's stream input takes one character at a time.
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    return json::parse(in);
+    return json::parse(text);
   } catch (const json::exception& e) {
     throw LayoutError("The stage layout file " + path.string() + " is not valid JSON: " + e.what());
   }
 }
+
+// The member `key` of `j`, or an empty array or object, without copying it.
+const json& member(const json& j, const char* key, const json& none) {
+  if (!j.is_object()) return j.at(key);  // the reader's own complaint: not an object
+  auto at = j.find(key);
+  return at == j.end() ? none : *at;
+}
+const json kNoArray = json::array();
+const json kNoObject = json::object();
 
 ItemKind kindOf(const std::string& kind, const std::string& where) {
   if (kind == "text") return ItemKind::Text;
@@ -74,7 +86,7 @@ ClipTrack parseTrack(const json& jt, const std::string& where) {
   t.art = jt.value("art", "");
   t.w = jt.value("w", 0.0);
   t.h = jt.value("h", 0.0);
-  for (const auto& jk : jt.value("keys", json::array())) {
+  for (const auto& jk : member(jt, "keys", kNoArray)) {
     if (!jk.is_array() || jk.size() < 3 || jk.size() > 4)
       throw LayoutError("A clip key in " + where +
                         " is not [frame, x, y] or [frame, x, y, alpha].");
@@ -100,19 +112,19 @@ void addItem(FrameLayout& f, Item item, const std::string& where) {
 }
 
 // A screen's items: the groups it uses, in order, then its own items.
-void placeScreen(FrameLayout& f, const json& js, const std::map<std::string, json>& groups,
+void placeScreen(FrameLayout& f, const json& js, const std::map<std::string, const json*>& groups,
                  const std::string& where) {
-  const json uses = js.value("use", json::array());
-  const json items = js.value("items", json::array());
+  const json& uses = member(js, "use", kNoArray);
+  const json& items = member(js, "items", kNoArray);
   for (const auto& use : uses) {
     std::string group = use.at("group").get<std::string>();
     std::string suffix = use.value("suffix", "");
     // Or a suffix for each item of the group in turn (a bar numbered button by button).
-    const json suffixes = use.value("suffixes", json::array());
+    const json& suffixes = member(use, "suffixes", kNoArray);
     auto g = groups.find(group);
     if (g == groups.end()) throw LayoutError("Unknown group \"" + group + "\" in " + where + ".");
     std::size_t index = 0;
-    for (const auto& ji : g->second) {
+    for (const auto& ji : *g->second) {
       std::string own = index < suffixes.size() ? suffixes[index].get<std::string>() : suffix;
       ++index;
       addItem(f, parseItem(ji, own, where), where);
@@ -144,28 +156,27 @@ Layout readLayout(const std::filesystem::path& stageJson, std::string& reading) 
   // Layout parts: the root file itself, then every included file in order.
   std::vector<std::pair<json, std::string>> parts;
   parts.emplace_back(root, stageJson.string());
-  const json includes = root.value("include", json::array());
+  const json& includes = member(root, "include", kNoArray);
   for (const auto& inc : includes) {
     auto path = stageJson.parent_path() / inc.get<std::string>();
     reading = path.string();
     parts.emplace_back(readJson(path), path.string());
   }
 
-  std::map<std::string, json> groups;
-  // (value() returns a copy: keep it alive while iterating.)
+  std::map<std::string, const json*> groups;  // into `parts`, which outlives it
   for (const auto& [part, where] : parts) {
     reading = where;
-    const json partGroups = part.value("groups", json::object());
-    for (const auto& [name, items] : partGroups.items()) groups[name] = items;
+    for (const auto& [name, items] : member(part, "groups", kNoObject).items())
+      groups[name] = &items;
   }
 
   for (const auto& [part, where] : parts) {
     reading = where;
-    const json partClips = part.value("clips", json::object());
-    const json partScreens = part.value("screens", json::object());
+    const json& partClips = member(part, "clips", kNoObject);
+    const json& partScreens = member(part, "screens", kNoObject);
     for (const auto& [name, jc] : partClips.items()) {
       ClipClass c{name, jc.value("w", 0.0), jc.value("h", 0.0), jc.value("frames", 0), {}};
-      for (const auto& jt : jc.value("tracks", json::array()))
+      for (const auto& jt : member(jc, "tracks", kNoArray))
         c.tracks.push_back(parseTrack(jt, where + " (clip " + name + ")"));
       c.x = jc.value("x", 0.0);
       c.y = jc.value("y", 0.0);
