@@ -217,7 +217,7 @@ void StageRenderer::drawLayer(const std::string& key, float scale) {
     SDL_SetRenderTarget(window_.renderer(), nullptr);
     return;
   }
-  drawBackground();
+  drawLayerBackground(w, h, scale);
   drawTitle(scale);
   const auto& items = stage_.screen().items;
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -305,8 +305,34 @@ SDL_FRect StageRenderer::boundsOf(const Item& item, std::size_t index, float sca
   return SDL_FRect{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m};
 }
 
-void StageRenderer::drawBackground() {
-  float w = static_cast<float>(window_.stageW()), h = static_cast<float>(window_.stageH());
+void StageRenderer::drawLayerBackground(int w, int h, float scale) {
+  // The pitch's gradient runs top to bottom: every row is a single colour. The
+  // software renderer shades a triangle pixel by pixel, so it shades a narrow
+  // strip, and each run of rows of one colour is filled with it.
+  constexpr float kStrip = 8;
+  SDL_Renderer* r = window_.renderer();
+  std::vector<Uint32> column(static_cast<std::size_t>(h));
+  SDL_Rect left{0, 0, 1, h};
+  if (!window_.software()) return drawBackground();
+  drawBackground(kStrip);
+  if (SDL_RenderReadPixels(r, &left, SDL_PIXELFORMAT_ARGB8888, column.data(), 4) != 0)
+    return drawBackground();
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  for (int y = 0, next = 0; y < h; y = next) {
+    const Uint32 c = column[static_cast<std::size_t>(y)];
+    while (next < h && column[static_cast<std::size_t>(next)] == c) ++next;
+    SDL_SetRenderDrawColor(r, (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, 255);
+    SDL_Rect rows{0, y, w, next - y};
+    SDL_RenderFillRect(r, &rows);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetScale(r, scale, scale);
+}
+
+void StageRenderer::drawBackground(float width) {
+  float w = width > 0 ? width : static_cast<float>(window_.stageW());
+  float h = static_cast<float>(window_.stageH());
   SDL_Vertex v[4] = {{{0, 0}, kPitchTop, {0, 0}},
                      {{w, 0}, kPitchTop, {0, 0}},
                      {{w, h}, kPitchBottom, {0, 0}},

@@ -81,7 +81,9 @@ class StageRenderer {
   std::string planLayer(float scale);
   SDL_FRect boundsOf(const Item& item, std::size_t index, float scale);
   void drawLayer(const std::string& key, float scale);
-  void drawBackground();
+  // The pitch, `width` stage pixels of it from the left (0: all of it).
+  void drawBackground(float width = 0);
+  void drawLayerBackground(int w, int h, float scale);
   void drawTitle(float scale);
   void drawItem(const Item& item, std::size_t index, float scale);
   PlacedText placeText(const Item& item, std::size_t index, float scale);

@@ -99,8 +99,8 @@ Window::Window(int stageW, int stageH, const std::string& title, float scale)
   SDL_RenderSetLogicalSize(renderer_, stageW, stageH);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
-                 std::string_view(info.name) == "software";
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+              std::string_view(info.name) == "software";
 }
 
 void Window::presentRects(const std::vector<SDL_Rect>& stageRects) {

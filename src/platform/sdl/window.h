@@ -37,7 +37,9 @@ class Window {
   // Whether what is drawn stays in the window's pixels after presenting, so that a
   // frame may redraw only what changed: SDL's software renderer draws straight
   // into the window surface; other renderers leave the back buffer undefined.
-  bool keepsDrawnPixels() const { return keepsPixels_; }
+  bool keepsDrawnPixels() const { return software_; }
+  // Whether frames are drawn by SDL's software renderer (see renderer_choice.h).
+  bool software() const { return software_; }
   // Shows only these stage rectangles of what was drawn (keepsDrawnPixels() only).
   void presentRects(const std::vector<SDL_Rect>& stageRects);
   // What the renderer has drawn so far (before presenting).
@@ -47,7 +49,7 @@ class Window {
   int stageW_, stageH_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool keepsPixels_ = false;
+  bool software_ = false;
   std::vector<SDL_Rect> outputRects_;
 };
 
