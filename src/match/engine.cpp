@@ -80,11 +80,14 @@ void showClock(Game& g, MatchClock& clock) {
   auto& m = g.s.match;
   auto elapsed = static_cast<std::int32_t>(
       elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
-  Whole seconds = floorDiv(elapsed, 1000);
-  seconds -= 60 * floorDiv(seconds, 60);
+  m.score = elapsed;
+  if (elapsed >= clock.from && elapsed < clock.to) return;
+  Whole whole = floorDiv(elapsed, 1000);
+  clock.from = 1000 * whole;
+  clock.to = clock.from + 1000;
+  Whole seconds = whole - 60 * floorDiv(whole, 60);
   if (seconds != clock.shown) g.svc.stage.setText(clock.field, twoDigits(seconds));
   clock.shown = seconds;
-  m.score = elapsed;
 }
 
 void kickOffSetup(Game& g, int /*frame*/) {

@@ -35,6 +35,9 @@ int namedSlot(Whole die);
 struct MatchClock {
   Stage::InstanceRef field;
   Whole shown = -1;
+  // The elapsed times [from, to) of the second that `shown` stands for: within it
+  // the tick needs no division.
+  Whole from = 0, to = 0;
 };
 void showClock(Game& g, MatchClock& clock);
 

@@ -101,8 +101,8 @@ void playdollarSetup(Game& g, int /*frame*/) {
     std::string button, handler;
   };
   static const auto names = [] {
-    std::array<Names, decltype(GameState::betOffer)::last()> all;
-    for (int k = 1; k <= static_cast<int>(all.size()); ++k)
+    std::array<Names, kOffers> all;
+    for (int k = 1; k <= kOffers; ++k)
       all[static_cast<std::size_t>(k - 1)] = {numbered("playDollarTxt", k, "_btn"),
                                               numbered("playDollar", k, "Team")};
     return all;
