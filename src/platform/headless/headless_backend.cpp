@@ -75,6 +75,12 @@ void Backend::advance(std::uint64_t ms) {
 Record Backend::take() {
   Record out = std::move(record);
   record = Record{};
+  // The next stretch of play records about as much: room for it now saves growing the
+  // lists step by step.
+  record.ads.reserve(out.ads.size());
+  record.urls.reserve(out.urls.size());
+  record.sounds.reserve(out.sounds.size());
+  record.trace.reserve(out.trace.size());
   return out;
 }
 
