@@ -41,6 +41,21 @@ struct DrawnGame {
     renderer.render();
     renderer.present();
   }
+  // A $$$ match at a stake of 100 against the first club offered.
+  void kickOff() {
+    backend.stage.gotoLabel("playdollar");
+    backend.stage.press("playDollarPilOp_btn");
+    backend.stage.press("playDollarTxt1_btn");
+  }
+  // One frame period on; a new match once the result is on screen.
+  void stepMatch() {
+    backend.advance(kFrameMs);
+    if (backend.stage.label() == "result") {
+      backend.stage.press("home_btn13");
+      if (game.s.gameMoney < 100) game.s.gameMoney = 5000;
+      kickOff();
+    }
+  }
   bool drivers = useOffscreenSoftware();
   dd::headless::Backend backend{layout()};
   dd::Game game{backend.services(), dd::kScreenTable};
@@ -96,20 +111,10 @@ BENCHMARK(Home_ClockRedraw)->Unit(benchmark::kMillisecond);
 // A $$$ match, frame by frame: texts, the pitch and the highlight clips.
 void Match_Frame(benchmark::State& state) {
   DrawnGame g;
-  auto kickOff = [&g] {
-    g.backend.stage.gotoLabel("playdollar");
-    g.backend.stage.press("playDollarPilOp_btn");  // a stake of 100
-    g.backend.stage.press("playDollarTxt1_btn");
-  };
-  kickOff();
+  g.kickOff();
   for (auto _ : state) {
     state.PauseTiming();
-    g.backend.advance(kFrameMs);
-    if (g.backend.stage.label() == "result") {
-      g.backend.stage.press("home_btn13");
-      if (g.game.s.gameMoney < 100) g.game.s.gameMoney = 5000;
-      kickOff();
-    }
+    g.stepMatch();
     state.ResumeTiming();
     g.frame();
   }
@@ -120,25 +125,15 @@ BENCHMARK(Match_Frame)->Unit(benchmark::kMillisecond);
 // screen, each frame a step on, as the window draws them (only what changed).
 void Match_HighlightFrame(benchmark::State& state) {
   DrawnGame g;
-  auto kickOff = [&g] {
-    g.backend.stage.gotoLabel("playdollar");
-    g.backend.stage.press("playDollarPilOp_btn");
-    g.backend.stage.press("playDollarTxt1_btn");
-  };
   // On to the next frame with a highlight on stage, a new match when one ends.
-  auto nextHighlightFrame = [&] {
+  auto nextHighlightFrame = [&g] {
     for (int tick = 0; tick < 4000; ++tick) {
-      g.backend.advance(kFrameMs);
-      if (g.backend.stage.label() == "result") {
-        g.backend.stage.press("home_btn13");
-        if (g.game.s.gameMoney < 100) g.game.s.gameMoney = 5000;
-        kickOff();
-      }
+      g.stepMatch();
       if (g.backend.stage.clipsOnStage() > 0) return true;
     }
     return false;
   };
-  kickOff();
+  g.kickOff();
   if (!nextHighlightFrame()) state.SkipWithError("no highlight in the match");
   g.frame();
   for (auto _ : state) {
