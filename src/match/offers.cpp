@@ -46,9 +46,11 @@ Whole oddsForTeamTotal(Whole teamTotal) {
 }
 
 namespace {
-// The six fields of each offer, named once: the screen is redrawn on every visit and stake.
+// Each offer's six fields, its button and the button's handler, named once: the screen is
+// redrawn on every visit and stake, and wired again on every visit.
 struct OfferFields {
   std::string club, defense, midfield, attack, team, odds;
+  std::string button, handler;
 };
 constexpr int kOffers = decltype(GameState::betOffer)::last();
 
@@ -61,7 +63,9 @@ const std::array<OfferFields, kOffers>& offerFields() {
                                               numbered("midfieldTotalClub", k, "TXTDisplay"),
                                               numbered("attackTotalClub", k, "TXTDisplay"),
                                               numbered("teamTotalClub", k, "TXTDisplay"),
-                                              numbered("odds", k, "TXTDisplay")};
+                                              numbered("odds", k, "TXTDisplay"),
+                                              numbered("playDollarTxt", k, "_btn"),
+                                              numbered("playDollar", k, "Team")};
     return all;
   }();
   return fields;
@@ -96,19 +100,8 @@ void playdollarSetup(Game& g, int /*frame*/) {
     for (int k = 1; k <= g.s.betOffer.last(); ++k) drawOffer(g, k);
   }
   displayDollarsiden(g);
-  // The offers' names are made once: the $$$ screen is wired again on every visit.
-  struct Names {
-    std::string button, handler;
-  };
-  static const auto names = [] {
-    std::array<Names, kOffers> all;
-    for (int k = 1; k <= kOffers; ++k)
-      all[static_cast<std::size_t>(k - 1)] = {numbered("playDollarTxt", k, "_btn"),
-                                              numbered("playDollar", k, "Team")};
-    return all;
-  }();
-  for (int k = 1; k <= g.s.betOffer.last(); ++k) {
-    const Names& own = names[static_cast<std::size_t>(k - 1)];
+  for (int k = 1; k <= kOffers; ++k) {
+    const OfferFields& own = offerFields()[static_cast<std::size_t>(k - 1)];
     g.wire(own.button, own.handler, [&g, k] { playDollarTeam(g, k); });
   }
   g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });

@@ -341,7 +341,6 @@ void Stage::frameTick() {
   ticking_ = true;
   // Clips first: each playing clip moves to its next frame and runs its script.
   // Clips made meanwhile are appended and wait anyway; none leaves the list here.
-  bool finished = false;
   for (std::size_t k = 0, n = clips_.size(); k < n; ++k) {
     Clip& clip = *clips_[k];
     if (!clip.playing_ || clip.bornMs_ >= at) continue;
@@ -349,8 +348,7 @@ void Stage::frameTick() {
     auto script = clip.scripts_.find(clip.frame_);
     if (script != clip.scripts_.end()) deliver(script->second);
   }
-  for (const auto& clip : clips_) finished |= !clip->playing_ && !clip->onStage_;
-  if (finished) std::erase_if(clips_, [](const auto& c) { return !c->playing_ && !c->onStage_; });
+  std::erase_if(clips_, [](const auto& c) { return !c->playing_ && !c->onStage_; });
   // Then the subscribers of this frame; those added meanwhile start next frame.
   for (std::size_t k = 0, n = subs_.size(); k < n; ++k) {
     Subscription& sub = *subs_[k];

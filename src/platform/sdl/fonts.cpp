@@ -8,7 +8,12 @@ namespace dd::sdl {
 
 namespace {
 constexpr const char* kFamily = "DejaVu Sans";
+
+// Each weight's place in the file and face tables.
+std::size_t slotOf(Weight weight) {
+  return weight == Weight::Bold ? 1 : 0;
 }
+}  // namespace
 
 Fonts::Fonts() {
   files_[0] = findFontFile(kFamily, Weight::Regular);
@@ -32,8 +37,8 @@ Fonts::~Fonts() {
 }
 
 TTF_Font* Fonts::open(Weight weight, int px) {
-  Face& face = faces_[weight == Weight::Bold ? 1 : 0];
-  face.font = TTF_OpenFont(files_[weight == Weight::Bold ? 1 : 0].c_str(), px);
+  Face& face = faces_[slotOf(weight)];
+  face.font = TTF_OpenFont(files_[slotOf(weight)].c_str(), px);
   if (!face.font) face.font = TTF_OpenFont(files_[0].c_str(), px);
   face.px = px;
   return face.font;
@@ -41,10 +46,9 @@ TTF_Font* Fonts::open(Weight weight, int px) {
 
 TTF_Font* Fonts::get(int px, Weight weight) {
   px = std::clamp(px, 4, 400);
-  Face& face = faces_[weight == Weight::Bold ? 1 : 0];
+  Face& face = faces_[slotOf(weight)];
   if (!face.font && !open(weight, px))
-    throw StartupError("The font file " + files_[weight == Weight::Bold ? 1 : 0] +
-                       " could not be read.");
+    throw StartupError("The font file " + files_[slotOf(weight)] + " could not be read.");
   if (face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
   return face.font;
 }

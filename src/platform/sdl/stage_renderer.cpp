@@ -48,19 +48,11 @@ int alignOf(const std::string& align) {
 std::string StageRenderer::sceneKey() const {
   const FrameLayout& screen = stage_.screen();
   std::string key = std::to_string(stage_.frame()) + '|' + std::to_string(window_.scale()) + '|';
-  for (const auto& item : screen.items) {
-    if (item.name.empty()) continue;
-    Point p = stage_.position(item.name);
-    key += item.name + '=' + stage_.text(item.name) + '@' + std::to_string(p.x) + ',' +
-           std::to_string(p.y) + '~' + std::to_string(stage_.alpha(item.name));
-    // A button's colour says whether it is wired ("you are here" when not).
-    if (item.kind == ItemKind::Button) key += stage_.isWired(item.name) ? "+w" : "-w";
-    key += ';';
-  }
+  for (const auto& item : screen.items)
+    if (!item.name.empty())
+      key += item.name + '=' + stage_.text(item.name) + '@' + stateOf(item) + ';';
   for (const auto& clip : stage_.clips())
-    if (clip->onStage())
-      key += clip->className() + '#' + std::to_string(clip->currentFrame()) + '@' +
-             std::to_string(clip->x()) + ',' + std::to_string(clip->y()) + ';';
+    if (clip->onStage()) key += clipKey(*clip) + ';';
   return key;
 }
 
@@ -134,8 +126,7 @@ std::vector<StageRenderer::Shown> StageRenderer::shownOverLayer(float scale) {
     if (!clip->onStage()) continue;
     auto frame = clipFrame(stage_, *clip);
     if (!frame) continue;
-    now.push_back(Shown{clip->className() + '#' + std::to_string(clip->currentFrame()) + '@' +
-                            std::to_string(clip->x()) + ',' + std::to_string(clip->y()),
+    now.push_back(Shown{clipKey(*clip),
                         SDL_FRect{static_cast<float>(frame->x), static_cast<float>(frame->y),
                                   static_cast<float>(frame->w), static_cast<float>(frame->h)},
                         items.size()});
@@ -229,8 +220,14 @@ std::string StageRenderer::stateOf(const Item& item) const {
   Point p = stage_.position(item.name);
   std::string state = std::to_string(p.x) + ',' + std::to_string(p.y) + '~' +
                       std::to_string(stage_.alpha(item.name));
+  // A button's colour says whether it is wired ("you are here" when not).
   if (item.kind == ItemKind::Button) state += stage_.isWired(item.name) ? "+w" : "-w";
   return state;
+}
+
+std::string StageRenderer::clipKey(const Clip& clip) {
+  return clip.className() + '#' + std::to_string(clip.currentFrame()) + '@' +
+         std::to_string(clip.x()) + ',' + std::to_string(clip.y());
 }
 
 void StageRenderer::noteChanges() {

@@ -75,6 +75,8 @@ class StageRenderer {
   bool isHere(const Item& item) const;
   // What a named item looks like apart from its text: place, opacity, wiring.
   std::string stateOf(const Item& item) const;
+  // Which frame of its class a clip shows, and where.
+  static std::string clipKey(const Clip& clip);
   // Notes the instances that changed since this visit of the screen began.
   void noteChanges();
   // Which items the static layer holds, and the key that describes it.
