@@ -5,6 +5,7 @@
 // result said. On the way: a link opens a new tab, the sound device waits for
 // the first tap, and the canvas follows the page when a phone turns upright. Also: the page draws (a screenshot that is not blank), a failed
 // data download and a browser without WebAssembly each end in one sentence.
+// Each check is one entry of `checks`; the helpers they share are in harness.mjs.
 //
 //   node --experimental-websocket tests/web/browser_test.mjs DIST SCREENSHOT
 //
@@ -13,94 +14,14 @@ import { writeFile } from 'node:fs/promises';
 import { serve } from '../../scripts/web/serve.mjs';
 import { launch, openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
+import {
+  audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
+} from './harness.mjs';
 
 const [dist = 'build-web/dist', screenshotPath = 'build-web/home.png'] = process.argv.slice(2);
-const STAGE = { w: 800, h: 480 };
 // Wider than the stage's aspect, so the stage is letterboxed at the sides.
 const WINDOW = { width: 1000, height: 480 };
 const WHOLE_RUN_MS = 240000;
-
-let passed = 0, failed = 0;
-const problems = [];
-
-function ok(what) {
-  passed++;
-  console.log(`ok - ${what}`);
-}
-
-function expect(cond, what, detail = '') {
-  if (!cond) throw new Error(`${what}${detail ? `: ${detail}` : ''}`);
-  ok(what);
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, limitMs, probe) {
-  const until = Date.now() + limitMs;
-  let last;
-  for (;;) {
-    // While a page loads, its scripts and elements come and go: a failed probe is tried again.
-    last = await probe().catch((e) => ({ done: false, seen: e.message }));
-    if (last.done) return last.value;
-    if (Date.now() > until) throw new Error(`timed out after ${limitMs} ms waiting for ${what}${last.seen ? ` (${last.seen})` : ''}`);
-    await sleep(25);
-  }
-}
-
-// The game's test hook: null until the game runs.
-async function hook(page, request) {
-  const text = await page.evaluate(`(() => {
-    try {
-      return typeof Module === 'object' && Module.calledRun
-        ? Module.ccall('dugout_test_hook', 'string', ['string'], [${JSON.stringify(request)}])
-        : 'null';
-    } catch (e) { return 'null'; }
-  })()`);
-  return JSON.parse(text);
-}
-
-const screen = (page) => hook(page, 'dump');
-
-async function waitForScreen(page, label, limitMs = 20000, also = () => true) {
-  return waitFor(`the ${label} screen`, limitMs, async () => {
-    const s = await screen(page);
-    return { done: s?.label === label && also(s), value: s, seen: s ? `on ${s.label || s.frame}` : 'game not running' };
-  });
-}
-
-// Page coordinates of the middle of a named item, through the stage's letterbox.
-async function pointOf(page, name) {
-  const where = await hook(page, `where ${name}`);
-  if (!where) throw new Error(`the current screen does not place ${name}`);
-  const box = await page.evaluate(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
-    return { x: r.left, y: r.top, w: r.width, h: r.height }; })()`);
-  const scale = Math.min(box.w / STAGE.w, box.h / STAGE.h);
-  return {
-    x: box.x + (box.w - STAGE.w * scale) / 2 + (where.x + where.w / 2) * scale,
-    y: box.y + (box.h - STAGE.h * scale) / 2 + (where.y + where.h / 2) * scale,
-  };
-}
-
-// A mouse click; the pointer moves there first, since SDL presses where the last move left it.
-async function click(page, name) {
-  const { x, y } = await pointOf(page, name);
-  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
-  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', buttons: 1, clickCount: 1 });
-  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', buttons: 0, clickCount: 1 });
-}
-
-async function touch(page, name) {
-  const { x, y } = await pointOf(page, name);
-  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
-
-// SDL's audio context in the page, or 'none' while no sound device is open.
-const audioState = (page) => page.evaluate(`Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
-
-async function message(page) {
-  return page.evaluate(`(() => { const m = document.getElementById('message'); return !m || m.hidden ? '' : m.textContent; })()`);
-}
 
 async function play(page, url, thrown) {
   const opened = Date.now();
@@ -208,12 +129,10 @@ async function noWebAssembly(page, url) {
   expect(true, `a browser without WebAssembly says so: "${text}"`);
 }
 
-async function main() {
-  const server = await serve(dist, { port: 0 });
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  let chromium;
-  try {
-    chromium = await launch(WINDOW);
+// Each check takes the running browser and the game's address, and opens the pages it needs.
+// A check that throws counts one failure; the checks after it still run.
+const checks = [
+  async ({ chromium, url }) => {
     const page = await openPage(chromium.browser);
     const thrown = [];
     page.on((msg) => {
@@ -221,12 +140,25 @@ async function main() {
         thrown.push(msg.params.exceptionDetails.exception?.description ?? msg.params.exceptionDetails.text);
     });
     await play(page, url, thrown);
-    await failedData(await openPage(chromium.browser), url);
-    await noWebAssembly(await openPage(chromium.browser), url);
+  },
+  async ({ chromium, url }) => failedData(await openPage(chromium.browser), url),
+  async ({ chromium, url }) => noWebAssembly(await openPage(chromium.browser), url),
+];
+
+function failure(e) {
+  tally.failed++;
+  console.log(`FAILED - ${e.message}`);
+}
+
+async function main() {
+  const server = await serve(dist, { port: 0 });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  let chromium;
+  try {
+    chromium = await launch(WINDOW);
+    for (const check of checks) await check({ chromium, url }).catch(failure);
   } catch (e) {
-    failed++;
-    problems.push(e.message);
-    console.log(`FAILED - ${e.message}`);
+    failure(e);
   } finally {
     if (chromium) await chromium.close();
     server.close();
@@ -235,10 +167,10 @@ async function main() {
 
 const watchdog = setTimeout(() => {
   console.log(`FAILED - the browser test did not finish within ${WHOLE_RUN_MS} ms`);
-  console.log(`browser: ${passed} passed, ${failed + 1} failed`);
+  console.log(`browser: ${tally.passed} passed, ${tally.failed + 1} failed`);
   process.exit(1);
 }, WHOLE_RUN_MS);
 await main();
 clearTimeout(watchdog);
-console.log(`browser: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+console.log(`browser: ${tally.passed} passed, ${tally.failed} failed`);
+process.exit(tally.failed ? 1 : 0);
