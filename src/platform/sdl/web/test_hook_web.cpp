@@ -1,6 +1,7 @@
 // The browser test's one way into the running game (the player never calls it):
 //   "dump"       the current screen, the same JSON as the replay driver's `dump`
 //   "where NAME" where the current screen places NAME, in stage pixels
+//   "frames"     how many frames the loop has presented since it started
 // Anything else, or a call before the game runs, answers null.
 #include <emscripten.h>
 
@@ -16,6 +17,7 @@ namespace {
 nlohmann::ordered_json answer(const dd::sdl::EventLoop& loop, std::string_view request) {
   const dd::Stage& stage = loop.stage();
   if (request == "dump") return dd::dumpScreen(stage, loop.clock().nowMs());
+  if (request == "frames") return loop.framesDrawn();
   constexpr std::string_view kWhere = "where ";
   if (request.substr(0, kWhere.size()) == kWhere) {
     const dd::Item* item = stage.screen().find(std::string(request.substr(kWhere.size())));
