@@ -94,8 +94,9 @@ void kickOffSetup(Game& g, int /*frame*/) {
   auto& m = g.s.match;
   g.stop();
   g.clearMessage();
-  // A fade left over from the last result screen must not turn this match's crowd down.
-  stopSoundFade(g);
+  // A fade left over from the last result screen must not turn this match's crowd down,
+  // nor leave the last crowd playing under this one on a channel no one names any more.
+  cutSoundFadeShort(g);
 
   m.dieSound = rollDie(g, 3);
   int k = static_cast<int>(m.dieSound);

@@ -52,4 +52,10 @@ void stopSoundFade(Game& g) {
   m.soundFadeOutTimer.reset();
 }
 
+void cutSoundFadeShort(Game& g) {
+  if (!g.s.match.soundFadeOutTimer) return;
+  stopSoundFade(g);
+  g.svc.sound.stopAll();
+}
+
 }  // namespace dd
