@@ -45,6 +45,10 @@ void placeBillPictures(Game& g) {
   }
 }
 
+void hideBillPictures(Game& g) {
+  for (std::string_view name : kBillPictures) g.svc.stage.setAlpha(name, 0);
+}
+
 void placeBillAtItsStart(Game& g) {
   g.svc.stage.setPosition(kBill, 386, 341);
 }
@@ -52,7 +56,7 @@ void placeBillAtItsStart(Game& g) {
 void dollarBillWhichDirection(Game& g) {
   Stage& stage = g.svc.stage;
   if (!g.s.cup.whatCupFinal.empty()) {
-    for (std::string_view name : kBillPictures) stage.setAlpha(name, 0);
+    hideBillPictures(g);
     return;
   }
   if (g.s.match.stopBill != 1) return;

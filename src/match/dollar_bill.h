@@ -7,6 +7,8 @@ class Game;
 
 // Puts the bill, the fire and the three manager figures back as the stage places them.
 void placeBillPictures(Game& g);
+// Makes the bill, the fire and the three figures transparent (a cup match's result).
+void hideBillPictures(Game& g);
 // Puts the bill where a $$$ result starts it, between the manager and the fire.
 void placeBillAtItsStart(Game& g);
 // Attaches dollarBillWhichDirection and then hitTest to the bill's frame tick.

@@ -57,7 +57,11 @@ void resultSetup(Game& g, int /*frame*/) {
   wireNavigationBar(g);
   placeBillPictures(g);
   bool cupMatch = !s.cup.whatCupFinal.empty();
-  if (!cupMatch) placeBillAtItsStart(g);
+  // A cup match shows no $$$ picture, not even for the frame before the first tick.
+  if (cupMatch)
+    hideBillPictures(g);
+  else
+    placeBillAtItsStart(g);
   startDollarBill(g);
   endMatchTiming(g);
   showLastMatch(g);

@@ -165,10 +165,12 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
   Whole money = s().gameMoney, mood = s().performanceMood;
   endMatch(0, 0, 0, 0);
   EXPECT_EQ(at("dollarBill_mc").x, backend.stage.placedPosition("dollarBill_mc").x);
-  wait(40);
-  for (const char* name :
-       {"fire_mc", "dollarBill_mc", "managerWin_mc", "managerDraw_mc", "managerLost_mc"})
-    EXPECT_EQ(alpha(name), 0.0) << name;
+  for (const char* when : {"the set-up's own frame", "after the first tick"}) {
+    for (const char* name :
+         {"fire_mc", "dollarBill_mc", "managerWin_mc", "managerDraw_mc", "managerLost_mc"})
+      EXPECT_EQ(alpha(name), 0.0) << name << ", " << when;
+    wait(40);
+  }
   EXPECT_EQ(s().gameMoney, money);
   EXPECT_EQ(s().performanceMood, mood);
   resultLeavingStep(game);
@@ -211,6 +213,32 @@ TEST_F(ResultScreenTest, FadeRunsOnAfterLeavingButTheNextKickOffStopsIt) {
   wait(3000);
   EXPECT_EQ(s().match.myTransform[1], 45) << "the new crowd keeps its volume";
   EXPECT_EQ(backend.sound.volume(*s().match.crowdChannel[1]), 0.5);
+}
+
+TEST_F(ResultScreenTest, KickOffDuringTheFadeEndsTheLastMatchsSoundsSoOneCrowdPlays) {
+  struct Case {
+    double nextCrowd;  // the die for the next match's crowd sound
+    const char* why;
+  };
+  const Case cases[] = {{0.9, "the same crowd sound: its channel field is overwritten"},
+                        {0.1, "another crowd sound"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    queue({0.9});  // crowd sound 3
+    endMatch(1, 0, 100, 2);
+    Channel lastCrowd = *s().match.crowdChannel[3];
+    Channel cheer = *game.svc.sound.play("tilskuergoalsound", 0.5);  // a goal sound still on
+    wait(500);
+    ASSERT_TRUE(backend.sound.isPlaying(lastCrowd));
+    queue({c.nextCrowd, 0.99});
+    game.gotoFrame(195);
+    int k = static_cast<int>(s().match.dieSound);
+    Channel crowd = *s().match.crowdChannel[k];
+    EXPECT_FALSE(backend.sound.isPlaying(lastCrowd));
+    EXPECT_FALSE(backend.sound.isPlaying(cheer));
+    EXPECT_EQ(backend.sound.channels(), 1u) << "the new crowd alone";
+    EXPECT_EQ(backend.sound.volume(crowd), 0.5);
+  }
 }
 
 TEST_F(ResultScreenTest, RefusedCrowdChannelFadesSilently) {
