@@ -68,26 +68,29 @@ TEST_F(TextFit, ASlightlyTooWideTextKeepsOneLineEvenInATallBox) {
   EXPECT_LT(img.h, 1.5f * natural.h) << "one line, a size smaller";
 }
 
-// Every fixed caption of the stage is drawn at its own size: none is set smaller to squeeze into a
-// box too narrow for it, which would undo the least text sizes of the layout.
+// Every fixed caption of the stage is drawn at its own size in a window of any scale: none is set
+// smaller to squeeze into a box too narrow for it, which would undo the least text sizes of the
+// layout and set it apart from its fellows (text widths do not grow quite in step with the scale).
 TEST_F(TextFit, NoFixedCaptionOfTheStageIsShrunkToFitItsBox) {
-  for (const auto& f : stageLayout().frames)
-    for (const auto& item : f.items) {
-      const bool button = item.kind == ItemKind::Button;
-      if ((item.kind != ItemKind::Label && !button) || item.wrap || item.text.empty()) continue;
-      SCOPED_TRACE("frame " + std::to_string(f.frame) + ": " + item.text);
-      TextStyle style;
-      style.px = item.size;
-      style.weight = button ? Weight::Bold : Weight::Regular;
-      const TextImage natural = texts.get("natural", item.text, style, 1.0f);
-      // A button keeps 4 units clear on either side of its caption.
-      style.fitW = static_cast<float>(button ? item.w - 8 : item.w);
-      style.fitH = static_cast<float>(item.h);
-      const TextImage drawn = texts.get("drawn", item.text, style, 1.0f);
-      ASSERT_NE(drawn.texture, nullptr);
-      EXPECT_GE(drawn.h, natural.h) << "set smaller than its size " << item.size;
-      EXPECT_LE(drawn.h, item.h + 1) << "taller than its box";
-    }
+  for (float scale : {1.0f, 1.25f, 1.5f, 2.0f})
+    for (const auto& f : stageLayout().frames)
+      for (const auto& item : f.items) {
+        const bool button = item.kind == ItemKind::Button;
+        if ((item.kind != ItemKind::Label && !button) || item.wrap || item.text.empty()) continue;
+        SCOPED_TRACE(::testing::Message()
+                     << "frame " << f.frame << " at " << scale << ": " << item.text);
+        TextStyle style;
+        style.px = item.size;
+        style.weight = button ? Weight::Bold : Weight::Regular;
+        const TextImage natural = texts.get("natural", item.text, style, scale);
+        // A button keeps 4 units clear on either side of its caption.
+        style.fitW = static_cast<float>(button ? item.w - 8 : item.w);
+        style.fitH = static_cast<float>(item.h);
+        const TextImage drawn = texts.get("drawn", item.text, style, scale);
+        ASSERT_NE(drawn.texture, nullptr);
+        EXPECT_GE(drawn.h, natural.h) << "set smaller than its size " << item.size;
+        EXPECT_LE(drawn.h, item.h + 1) << "taller than its box";
+      }
 }
 
 }  // namespace
