@@ -10,15 +10,12 @@
 #include "economy/name_pools.h"
 #include "match/club_lists.h"
 #include "match/cup_rounds.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/text_cache.h"
-#include "platform/sdl/window.h"
-#include "sdl_fixture.h"
 #include "shell/home_screen.h"
 #include "squad/line_up.h"
 #include "state/initial_values.h"
 #include "state/stadium_facts.h"
 #include "state/starting_squad.h"
+#include "text_measure.h"
 
 namespace dd::sdl::testing {
 namespace {
@@ -118,15 +115,7 @@ const std::vector<std::string_view>& messagesOn(const FrameLayout& f) {
   return kMessages;
 }
 
-struct HeadlessDrivers {
-  HeadlessDrivers() { useHeadlessDrivers(); }
-};
-
-struct MessageFit : ::testing::Test, HeadlessDrivers {
-  Window window{800, 480, "message fit", 1.0f};
-  Fonts fonts;
-  TextCache texts{window.renderer(), fonts};
-
+struct MessageFit : TextMeasure {
   int width(std::string_view text, int px) {
     int w = 0;
     TTF_SizeUTF8(fonts.get(px, Weight::Regular), std::string(text).c_str(), &w, nullptr);

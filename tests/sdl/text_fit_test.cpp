@@ -4,10 +4,7 @@
 
 #include <string>
 
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/text_cache.h"
-#include "platform/sdl/window.h"
-#include "sdl_fixture.h"
+#include "text_measure.h"
 
 namespace dd::sdl::testing {
 namespace {
@@ -15,15 +12,7 @@ namespace {
 constexpr const char* kLong =
     "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect as a manager.";
 
-struct HeadlessDrivers {
-  HeadlessDrivers() { useHeadlessDrivers(); }
-};
-
-struct TextFit : ::testing::Test, HeadlessDrivers {
-  Window window{800, 480, "text fit", 1.0f};
-  Fonts fonts;
-  TextCache texts{window.renderer(), fonts};
-
+struct TextFit : TextMeasure {
   TextImage fitted(const std::string& text, float w, float h, float scale = 1.0f) {
     TextStyle style;
     style.px = 15;
