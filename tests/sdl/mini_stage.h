@@ -12,6 +12,9 @@ namespace dd::sdl::testing {
 
 // A red square: easy to find in read-back pixels.
 inline constexpr SDL_Color kArtRed{220, 20, 30, 255};
+inline bool isRed(SDL_Color c) {
+  return c.r > 180 && c.g < 70 && c.b < 80;
+}
 
 struct MiniStage {
   MiniStage();

@@ -12,10 +12,6 @@
 namespace dd::sdl::testing {
 namespace {
 
-bool isRed(SDL_Color c) {
-  return c.r > 180 && c.g < 70 && c.b < 80;
-}
-
 using SdlRender = SdlGame;
 
 TEST_F(SdlRender, TheHomeScreenRendersTitleButtonsAndText) {

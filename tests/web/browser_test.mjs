@@ -14,6 +14,7 @@ import { writeFile } from 'node:fs/promises';
 import { serve } from '../../scripts/web/serve.mjs';
 import { launch, openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
+import { contextLoss } from './context_loss.mjs';
 import {
   audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
 } from './harness.mjs';
@@ -143,6 +144,7 @@ const checks = [
   },
   async ({ chromium, url }) => failedData(await openPage(chromium.browser), url),
   async ({ chromium, url }) => noWebAssembly(await openPage(chromium.browser), url),
+  contextLoss,
 ];
 
 function failure(e) {

@@ -12,6 +12,11 @@ ArtCache::~ArtCache() {
     if (t) SDL_DestroyTexture(t);
 }
 
+void ArtCache::forgetTextures(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  textures_.clear();
+}
+
 void ArtCache::drawFitted(SDL_Renderer* r, SDL_Texture* texture, const SDL_FRect& box,
                           double alpha) {
   int tw = 0, th = 0;

@@ -26,6 +26,11 @@ class ArtCache {
   // (an SVG's default "meet"), at `alpha`.
   static void drawFitted(SDL_Renderer* r, SDL_Texture* texture, const SDL_FRect& box, double alpha);
 
+  // The renderer that made every texture here was destroyed, and they with it:
+  // forgets them, and the art that could not be read, which is tried once more;
+  // the next are made with `renderer`.
+  void forgetTextures(SDL_Renderer* renderer);
+
   std::size_t rasterised() const { return rasterised_; }
 
  private:

@@ -55,9 +55,15 @@ void EventLoop::take(const SDL_Event& e) {
         exposed_ = true;
       return;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      // Some drivers lose what textures drew: the static layer is drawn anew.
+      // Some drivers lose what was drawn into target textures: the static layer is drawn anew.
       renderer_.layer().forget();
+      exposed_ = true;
+      return;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture went with the device, and a browser's renderer too: a new
+      // renderer, and each texture made again as a frame needs it.
+      window_.remakeRenderer();
+      renderer_.forgetTextures();
       exposed_ = true;
       return;
     case SDL_MOUSEBUTTONDOWN:

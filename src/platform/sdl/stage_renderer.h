@@ -35,6 +35,14 @@ class StageRenderer {
   void present();
   // The next frame is drawn whole (the window's pixels were lost or uncovered).
   void redrawWhole() { wholeNext_ = true; }
+  // The window's renderer was made anew, and every texture lost with the old one:
+  // each is made again as a frame needs it, and the next frame is drawn whole.
+  void forgetTextures() {
+    texts_.forgetTextures(window_.renderer());
+    art_.forgetTextures(window_.renderer());
+    layer_.forgetTexture(window_.renderer());
+    wholeNext_ = true;
+  }
   // The stage rectangles the last frame redrew; empty when it drew the whole window.
   const std::vector<SDL_Rect>& redrawn() const { return dirty_; }
 

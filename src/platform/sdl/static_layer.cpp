@@ -21,6 +21,13 @@ StaticLayer::~StaticLayer() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
+void StaticLayer::forgetTexture(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  texture_ = nullptr;
+  w_ = h_ = 0;
+  key_.clear();
+}
+
 bool StaticLayer::begin(int w, int h, float scale) {
   key_.clear();
   if (!texture_ || w != w_ || h != h_) {

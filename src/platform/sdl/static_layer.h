@@ -26,8 +26,11 @@ class StaticLayer {
   void end(std::string key);
   // Copies the layer over the stage, replacing what is there.
   void compose(float stageW, float stageH);
-  // The next frame draws the layer anew (its texture was lost, or a test asks).
+  // The next frame draws the layer anew (what its texture held was lost, or a test asks).
   void forget() { key_.clear(); }
+  // The renderer that made the texture was destroyed, and it with it: the next
+  // frame makes another with `renderer`.
+  void forgetTexture(SDL_Renderer* renderer);
   int width() const { return w_; }
   int height() const { return h_; }
   // How many times the layer was drawn.

@@ -14,6 +14,11 @@ TextCache::~TextCache() {
     if (e.image.texture) SDL_DestroyTexture(e.image.texture);
 }
 
+void TextCache::forgetTextures(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  entries_.clear();
+}
+
 TextImage TextCache::get(const std::string& key, const std::string& text, const TextStyle& style,
                          float scale) {
   Entry& e = entries_[key];

@@ -46,6 +46,10 @@ class TextCache {
   TextImage get(const std::string& key, const std::string& text, const TextStyle& style,
                 float scale);
 
+  // The renderer that made every texture here was destroyed, and they with it:
+  // forgets them all; the next are made with `renderer`.
+  void forgetTextures(SDL_Renderer* renderer);
+
   // How many textures were made so far: a text that did not change makes none.
   std::size_t rendered() const { return rendered_; }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "platform/sdl/render_device.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/startup_error.h"
 
@@ -96,11 +99,28 @@ Window::Window(int stageW, int stageH, const std::string& title, float scale)
     throw StartupError("The game window could not be opened on this display (" + why + ").");
   }
   SDL_SetWindowMinimumSize(window_, stageW / 2, stageH / 2);
-  SDL_RenderSetLogicalSize(renderer_, stageW, stageH);
+  setUpRenderer();
+  watchRenderDevice();
+}
+
+void Window::setUpRenderer() {
+  SDL_RenderSetLogicalSize(renderer_, stageW_, stageH_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string_view(info.name) == "software";
+}
+
+void Window::remakeRenderer() {
+  remakingRenderer([this] {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = createRenderer(window_);
+  });
+  if (!renderer_)
+    throw std::runtime_error(std::string("The game window lost its renderer and could not make "
+                                         "another (") +
+                             SDL_GetError() + ").");
+  setUpRenderer();
 }
 
 void Window::presentRects(const std::vector<SDL_Rect>& stageRects) {

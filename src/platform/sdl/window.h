@@ -26,6 +26,9 @@ class Window {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // Destroys the renderer, and every texture it made, and makes another: what
+  // a lost render device needs. Throws std::runtime_error when none can be made.
+  void remakeRenderer();
   int stageW() const { return stageW_; }
   int stageH() const { return stageH_; }
   // Output pixels per stage pixel: text and art are rasterised at this scale.
@@ -46,6 +49,9 @@ class Window {
   Pixels readPixels() const;
 
  private:
+  // The renderer's stage scaling and blending, and which kind it is.
+  void setUpRenderer();
+
   int stageW_, stageH_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
