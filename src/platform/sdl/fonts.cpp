@@ -15,9 +15,12 @@ std::size_t slotOf(Weight weight) {
 }
 }  // namespace
 
-Fonts::Fonts() {
-  files_[0] = findFontFile(kFamily, Weight::Regular);
-  files_[1] = findFontFile(kFamily, Weight::Bold);
+Fonts::Fonts()
+    : Fonts(findFontFile(kFamily, Weight::Regular), findFontFile(kFamily, Weight::Bold)) {}
+
+Fonts::Fonts(std::string regularFile, std::string boldFile) {
+  files_[0] = std::move(regularFile);
+  files_[1] = std::move(boldFile);
   if (files_[0].empty())
     throw StartupError("The font DejaVu Sans is missing (install fonts-dejavu-core).");
   if (files_[1].empty()) files_[1] = files_[0];
@@ -44,11 +47,17 @@ TTF_Font* Fonts::open(Weight weight, int px) {
   return face.font;
 }
 
+Fonts::Face& Fonts::faceOf(Weight weight, int px) {
+  Face& face = faces_[slotOf(weight)];
+  if (face.font || (!face.unreadable && open(weight, px))) return face;
+  face.unreadable = true;
+  return faces_[slotOf(Weight::Regular)];
+}
+
 TTF_Font* Fonts::get(int px, Weight weight) {
   px = std::clamp(px, 4, 400);
-  Face& face = faces_[slotOf(weight)];
-  if (!face.font && !open(weight, px))
-    throw StartupError("The font file " + files_[slotOf(weight)] + " could not be read.");
+  Face& face = faceOf(weight, px);
+  // A size the face cannot take leaves it at the last one it could.
   if (face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
   return face.font;
 }
