@@ -45,8 +45,9 @@ export async function contextLoss({ chromium, url }) {
   expect(await page.evaluate(keepContext), 'the canvas draws with WebGL, which can lose its context');
   const lost = await page.evaluate('dugoutLoseContext.loseContext(), dugoutGl.isContextLost()');
   expect(lost, 'WEBGL_lose_context takes the canvas`s context away');
-  const framesLost = await hook(page, 'frames');
   await sleep(200);
+  // The team sheet draws nothing by itself: a frame after this one is the loop's answer to the return.
+  const framesLost = await hook(page, 'frames');
   await page.evaluate('dugoutLoseContext.restoreContext()');
   await waitFor('the context to come back and the loop to draw', 5000, async () => {
     const back = await page.evaluate('!dugoutGl.isContextLost()');
