@@ -32,7 +32,7 @@ TEST(SdlDeviceReset, TheFramesAfterARemadeRendererAreTheFramesBefore) {
   m.pump();
   const auto before = frameFromTheCaches(m);
 
-  m.backend->window.remakeRenderer();
+  ASSERT_TRUE(m.backend->window.remakeRenderer());
   resetDevice(m);
   EXPECT_TRUE(frameFromTheCaches(m) == before) << "the text, art and layer textures made anew";
 
@@ -49,7 +49,7 @@ TEST(SdlDeviceReset, ArtThatCouldNotBeReadIsTriedAgain) {
   std::filesystem::rename(art, aside);
   EXPECT_FALSE(isRed(m.pixelAt({120, 320}))) << "no art, no picture";
   std::filesystem::rename(aside, art);
-  m.backend->window.remakeRenderer();
+  ASSERT_TRUE(m.backend->window.remakeRenderer());
   resetDevice(m);
   EXPECT_TRUE(isRed(m.pixelAt({120, 320})));
 }

@@ -1,6 +1,8 @@
 #include "platform/sdl/event_loop.h"
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace dd::sdl {
 
@@ -59,13 +61,18 @@ void EventLoop::take(const SDL_Event& e) {
       renderer_.layer().forget();
       exposed_ = true;
       return;
-    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_DEVICE_RESET: {
       // Every texture went with the device, and a browser's renderer too: a new
       // renderer, and each texture made again as a frame needs it.
-      window_.remakeRenderer();
+      const bool remade = window_.remakeRenderer();
       renderer_.forgetTextures();
+      if (!remade)
+        throw std::runtime_error(std::string("The game window lost its renderer and could not "
+                                             "make another (") +
+                                 SDL_GetError() + ").");
       exposed_ = true;
       return;
+    }
     case SDL_MOUSEBUTTONDOWN:
       // A finger also arrives as a mouse press from the touch device: count it once, as a finger.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include "platform/sdl/render_device.h"
@@ -111,16 +109,13 @@ void Window::setUpRenderer() {
               std::string_view(info.name) == "software";
 }
 
-void Window::remakeRenderer() {
+bool Window::remakeRenderer() {
   remakingRenderer([this] {
     SDL_DestroyRenderer(renderer_);
     renderer_ = createRenderer(window_);
   });
-  if (!renderer_)
-    throw std::runtime_error(std::string("The game window lost its renderer and could not make "
-                                         "another (") +
-                             SDL_GetError() + ").");
-  setUpRenderer();
+  if (renderer_) setUpRenderer();
+  return renderer_ != nullptr;
 }
 
 void Window::presentRects(const std::vector<SDL_Rect>& stageRects) {

@@ -27,8 +27,8 @@ class Window {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // Destroys the renderer, and every texture it made, and makes another: what
-  // a lost render device needs. Throws std::runtime_error when none can be made.
-  void remakeRenderer();
+  // a lost render device needs. False when none could be made (SDL_GetError says why).
+  bool remakeRenderer();
   int stageW() const { return stageW_; }
   int stageH() const { return stageH_; }
   // Output pixels per stage pixel: text and art are rasterised at this scale.
