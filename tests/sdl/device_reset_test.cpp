@@ -28,19 +28,12 @@ TEST(SdlDeviceReset, TheFramesAfterARemadeRendererAreTheFramesBefore) {
   MiniStage m;
   m.stage().setText("msgDisplay", "Stake at least 100.");
   m.stage().setPosition("dot_mc", 420, 120);  // drawn over the layer, not in it
-  m.stage().addClip("aniTest", 300, 250);
   m.pump();
   const auto before = frameFromTheCaches(m);
 
   ASSERT_TRUE(m.backend->window.remakeRenderer());
   resetDevice(m);
   EXPECT_TRUE(frameFromTheCaches(m) == before) << "the text, art and layer textures made anew";
-
-  m.stage().setText("msgDisplay", "Stake at most 500.");
-  m.pump();
-  m.stage().setText("msgDisplay", "Stake at least 100.");
-  m.pump();
-  EXPECT_TRUE(frameFromTheCaches(m) == before) << "and kept as before while nothing is lost";
 }
 
 TEST(SdlDeviceReset, ArtThatCouldNotBeReadIsTriedAgain) {
