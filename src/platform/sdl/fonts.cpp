@@ -1,6 +1,7 @@
 #include "platform/sdl/fonts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sdl/startup_error.h"
 
