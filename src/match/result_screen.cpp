@@ -14,8 +14,7 @@ namespace {
 
 void endMatchTiming(Game& g) {
   auto& m = g.s.match;
-  if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
-  m.showClock.reset();
+  g.unsubscribe(m.showClock);
   // The last chance timer has fired already; whatever is left can never lead back in.
   if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);
   m.myTimer1.reset();

@@ -83,7 +83,7 @@ void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
 }
 
 void wireNavigationBar(Game& g) {
-  const BarScreen* screen = barScreenOf(g.svc.stage.frame());
+  const BarScreen* screen = barScreenOf(g.frame());
   if (!screen) return;
   // Each screen's names are made once: the bar is wired again on every visit.
   struct Names {
@@ -101,7 +101,7 @@ void wireNavigationBar(Game& g) {
   for (std::size_t k = 0; k < kStems.size(); ++k) {
     std::string_view stem = kStems[k];
     // A wiring stays from the last visit: making its handler again would only be dropped.
-    if (stem == screen->ownStem || g.svc.stage.isWiredTo(own[k].button, own[k].handler)) continue;
+    if (stem == screen->ownStem || g.isWiredTo(own[k].button, own[k].handler)) continue;
     g.wire(own[k].button, own[k].handler, [&g, screen, stem] { navigate(g, *screen, stem); });
   }
 }

@@ -49,8 +49,8 @@ void wireFormationButtons(Game& g) {
 void showChosenFormation(Game& g) {
   for (const auto& b : kFormationButtons) {
     double alpha = g.s.tactic == b.tactic ? 1.0 : 0.0;
-    g.svc.stage.setAlpha(b.chosenFrame, alpha);
-    g.svc.stage.setAlpha(b.lineBands, alpha);
+    g.setAlpha(b.chosenFrame, alpha);
+    g.setAlpha(b.lineBands, alpha);
   }
 }
 
