@@ -14,7 +14,6 @@ namespace dd {
 namespace {
 
 constexpr std::int32_t kMatchLengthMs = 15000;
-constexpr int kSpillerAFrame = 215;
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
