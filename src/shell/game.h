@@ -89,18 +89,10 @@ class Game {
 
   // --- operations other subsystems call ------------------------------------
   // Recompute the line totals (squad/formation.cpp): updateTac and alletaktikker for
-  // `tactic`, each funk<formation> for its own formation.
+  // `tactic`, computeFormation for the formation named (one of kFormations).
   void updateTac();
   void alletaktikker();
-  void funk442();
-  void funk433();
-  void funk541();
-  void funk244();
-  void funk334();
-  void funk451();
-  void funk343();
-  void funk352();
-  void funk235();
+  void computeFormation(std::string_view formation);
   // Shows the four line totals as they stand (squad/formation.cpp).
   void showLineTotals();
   // Redraws the team-and-tactic screen (squad/).
