@@ -6,5 +6,5 @@
 
 int main() {
   return dd::replay::playScript(DUGOUT_ASSETS_DIR,
-                                [](const dd::Layout&, dd::headless::Backend&) { return 0; });
+                                [](const dd::Layout&, dd::Backend&) { return 0; });
 }

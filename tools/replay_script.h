@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game/screens.h"
+#include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "platform/screen_dump.h"
@@ -123,8 +124,9 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
   return commands;
 }
 
-inline nlohmann::ordered_json dump(const dd::headless::Backend& b) {
-  return dd::dumpScreen(b.stage, b.clock.nowMs());
+inline nlohmann::ordered_json dump(dd::Backend& b) {
+  const dd::Services svc = b.services();
+  return dd::dumpScreen(svc.stage, svc.clock.nowMs());
 }
 
 inline bool at(const dd::Stage& stage, const std::string& where) {
@@ -177,8 +179,8 @@ inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, 
 }
 
 // The whole of a replay tool: reads the script from standard input, plays it on a fresh
-// game and hands the game, where the script left it, to `then` (which returns the exit
-// status). A refused script names its line, a broken layout its file: both exit with 2.
+// game and hands the backend, where the script left the game, to `then` (which returns the
+// exit status). A refused script names its line, a broken layout its file: both exit with 2.
 template <class Then>
 int playScript(const std::string& assets, Then then) {
   try {

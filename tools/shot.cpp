@@ -35,18 +35,17 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::string assets = DUGOUT_ASSETS_DIR;
-  return dd::replay::playScript(
-      assets, [&](const dd::Layout& layout, dd::headless::Backend& backend) {
-        try {
-          dd::sdl::Window window(layout.width, layout.height, "Dugout Dollars", 1.0f);
-          dd::sdl::Fonts fonts;
-          dd::sdl::StageRenderer renderer(window, fonts, backend.stage, assets + "/art");
-          renderer.render();
-          if (savePng(window.readPixels(), argv[1])) return 0;
-          std::fprintf(stderr, "%s could not be written: %s\n", argv[1], SDL_GetError());
-        } catch (const std::exception& e) {
-          std::fprintf(stderr, "%s\n", e.what());
-        }
-        return 1;
-      });
+  return dd::replay::playScript(assets, [&](const dd::Layout& layout, dd::Backend& backend) {
+    try {
+      dd::sdl::Window window(layout.width, layout.height, "Dugout Dollars", 1.0f);
+      dd::sdl::Fonts fonts;
+      dd::sdl::StageRenderer renderer(window, fonts, backend.services().stage, assets + "/art");
+      renderer.render();
+      if (savePng(window.readPixels(), argv[1])) return 0;
+      std::fprintf(stderr, "%s could not be written: %s\n", argv[1], SDL_GetError());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+  });
 }

@@ -19,11 +19,11 @@ struct ForSaleScreen {
   std::string_view forwardHandler, forwardTo;  // "" on the last screen
 };
 constexpr std::array<ForSaleScreen, 5> kForSaleScreens{{
-    {75, "zeltaBack", "stadium", "zeltaForward", "stadium2"},
-    {85, "casablancaBack", "stadium1", "casablancaForward", "stadium3"},
-    {95, "SionBack", "stadium2", "sionForward", "stadium4"},
-    {105, "HerdorfBack", "stadium3", "herdorfForward", "stadium5"},
-    {115, "DeverteuilBack", "stadium4", "", ""},
+    {kStadiumForSaleFrames[0], "zeltaBack", "stadium", "zeltaForward", "stadium2"},
+    {kStadiumForSaleFrames[1], "casablancaBack", "stadium1", "casablancaForward", "stadium3"},
+    {kStadiumForSaleFrames[2], "SionBack", "stadium2", "sionForward", "stadium4"},
+    {kStadiumForSaleFrames[3], "HerdorfBack", "stadium3", "herdorfForward", "stadium5"},
+    {kStadiumForSaleFrames[4], "DeverteuilBack", "stadium4", "", ""},
 }};
 
 int forSaleIndexOf(int frame) {

@@ -13,7 +13,7 @@ constexpr double kOffStageX = 1000;
 void moveAllOff(Game& g, char screenPrefix) {
   for (int index = 0; index < static_cast<int>(kStadiums.size()); ++index) {
     const std::string picture = stadiumPicture(screenPrefix, index);
-    g.svc.stage.setPosition(picture, kOffStageX, g.svc.stage.position(picture).y);
+    g.moveTo(picture, kOffStageX, g.positionOf(picture).y);
   }
 }
 }  // namespace
@@ -25,7 +25,7 @@ int stadiumIndexOf(std::string_view name) {
 }
 
 void showStadiumPicture(Game& g, char screenPrefix, int index, double x, double y) {
-  g.svc.stage.setPosition(stadiumPicture(screenPrefix, index), x, y);
+  g.moveTo(stadiumPicture(screenPrefix, index), x, y);
 }
 
 void moveOwnStadiumPicturesOff(Game& g) {

@@ -45,7 +45,7 @@ void soundWatcher(Game& g, const std::shared_ptr<ClipRun>& run) {
 
 void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
   std::weak_ptr<ClipRun> weak = run;
-  run->watcher = g.svc.stage.subscribeFrame("", [&g, weak] {
+  run->watcher = g.everyFrame("", [&g, weak] {
     if (auto r = weak.lock()) soundWatcher(g, r);
   });
   run->soundState = 1;
@@ -58,8 +58,7 @@ void atEndFrame(Game& g, ClipRun& run) {
   run.clip->stop();
   // The watcher ends with the clip instead of ticking for as long as the object lives;
   // a sound still playing reports its end all the same.
-  if (run.watcher) g.svc.stage.unsubscribe(*run.watcher);
-  run.watcher.reset();
+  g.unsubscribe(run.watcher);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void atEndFrame(Game& g, ClipRun& run) {
 std::shared_ptr<ClipRun> playClip(Game& g, const ClipClassInfo& cls) {
   auto run = std::make_shared<ClipRun>();
   run->cls = &cls;
-  run->clip = g.svc.stage.addClip(cls.name, kClipX, kClipY);
+  run->clip = g.addClip(cls.name, kClipX, kClipY);
   // The frame scripts live in the clip, which the run owns: they hold it weakly.
   std::weak_ptr<ClipRun> weak = run;
   run->clip->onFrame(cls.soundFrame, [&g, weak] {

@@ -34,30 +34,6 @@ const std::array<Placeholder, 9> kPlaceholders{{
     {"player11", [](const GameState& s) { return s.spiller[11].spiller; }},
 }};
 
-// Indices into kCommentPools.
-enum PoolIndex : std::size_t {
-  kWon,
-  kDraw,
-  kLose,
-  kOCwon,
-  kKCwon,
-  kSCwon,
-  kOCdraw,
-  kKCdraw,
-  kSCdraw
-};
-
-void makeComment(Game& g, PoolIndex index) {
-  const CommentPool& pool = kCommentPools[index];
-  Whole d = rollDie(g, static_cast<Whole>(pool.texts.size()));
-  g.s.resultComment = spliceComment(g.s, pool.texts[static_cast<std::size_t>(d - 1)]);
-}
-
-void makeAndShowComment(Game& g, PoolIndex index) {
-  makeComment(g, index);
-  g.show("resultCommentDisplay", g.s.resultComment);
-}
-
 }  // namespace
 
 std::string spliceComment(const GameState& s, std::string_view text) {
@@ -77,32 +53,12 @@ std::string spliceComment(const GameState& s, std::string_view text) {
   return out;
 }
 
-void betWonDisplaySidenValues(Game& g) {
-  makeAndShowComment(g, kWon);
-}
-void betDrawDisplaySidenValues(Game& g) {
-  makeAndShowComment(g, kDraw);
-}
-void betLoseDisplaySidenValues(Game& g) {
-  makeAndShowComment(g, kLose);
-}
-void newsOCwonfunk(Game& g) {
-  makeComment(g, kOCwon);
-}
-void newsKCwonfunk(Game& g) {
-  makeComment(g, kKCwon);
-}
-void newsSCwonfunk(Game& g) {
-  makeComment(g, kSCwon);
-}
-void newsOCdrawfunk(Game& g) {
-  makeComment(g, kOCdraw);
-}
-void newsKCdrawfunk(Game& g) {
-  makeComment(g, kKCdraw);
-}
-void newsSCdrawfunk(Game& g) {
-  makeComment(g, kSCdraw);
+void drawComment(Game& g, CommentPoolId id) {
+  const CommentPool& pool = kCommentPools[static_cast<std::size_t>(id)];
+  Whole d = rollDie(g, static_cast<Whole>(pool.texts.size()));
+  g.s.resultComment = spliceComment(g.s, pool.texts[static_cast<std::size_t>(d - 1)]);
+  // The $$$ pools come first in the table.
+  if (id <= CommentPoolId::BetLose) g.show("resultCommentDisplay", g.s.resultComment);
 }
 
 }  // namespace dd

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "match/comment_texts.h"
+
 namespace dd {
 class Game;
 struct GameState;
@@ -11,16 +13,7 @@ struct GameState;
 // A pool text with the current values put in place of its placeholders.
 std::string spliceComment(const GameState& s, std::string_view text);
 
-// $$$ results: each also shows the comment in resultCommentDisplay.
-void betWonDisplaySidenValues(Game& g);
-void betDrawDisplaySidenValues(Game& g);
-void betLoseDisplaySidenValues(Game& g);
-
-// Cup results of the first three rounds: the cup progression shows the comment.
-void newsOCwonfunk(Game& g);
-void newsKCwonfunk(Game& g);
-void newsSCwonfunk(Game& g);
-void newsOCdrawfunk(Game& g);
-void newsKCdrawfunk(Game& g);
-void newsSCdrawfunk(Game& g);
+// Draws the pool's comment into `resultComment`. The $$$ pools (the result screen's) also
+// show it in resultCommentDisplay; for the cup's, the cup progression shows it.
+void drawComment(Game& g, CommentPoolId pool);
 }  // namespace dd

@@ -16,4 +16,17 @@ struct CommentPool {
 
 extern const std::array<CommentPool, 9> kCommentPools;
 
+// The pools by their place in kCommentPools.
+enum class CommentPoolId : std::size_t {
+  BetWon,
+  BetDraw,
+  BetLose,
+  CupEighthWon,
+  CupQuarterWon,
+  CupSemiWon,
+  CupEighthDraw,
+  CupQuarterDraw,
+  CupSemiDraw,
+};
+
 }  // namespace dd

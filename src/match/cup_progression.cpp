@@ -1,4 +1,5 @@
 // The cup's progression after a cup match, run by the result screen as its last step.
+#include "match/comment_pools.h"
 #include "match/cup_rounds.h"
 #include "match/leaving.h"
 #include "shell/game.h"
@@ -27,16 +28,16 @@ void Game::cupDisplaySidenValues() {
     // and the reset leaves the opponent. The Final has no comment pool, so it shows none.
     say("The " + std::string(round->name) + " between " + s.clubName + " and " +
         s.opponent.clubNameopp + " ended in a draw, so you need to play a rematch.");
-    if (round->drawComment) round->drawComment(*this);
+    if (round->drawPool) drawComment(*this, *round->drawPool);
     nulstilVariablerne();
-    show("resultCommentDisplay", round->drawComment ? s.resultComment : std::string());
+    show("resultCommentDisplay", round->drawPool ? s.resultComment : std::string());
     return;
   }
 
   if (!round->next.empty()) {
     // Won a round before the Final: the next round is due, its opponent drawn at the next visit.
     say(std::string(round->wonMessage));
-    round->wonComment(*this);
+    drawComment(*this, *round->wonPool);
     show("resultCommentDisplay", s.resultComment);
     s.cup.whatCupFinal = std::string(round->next);
     s.cup.playCupUpdate = 0;

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "match/comment_texts.h"
+
 namespace dd {
-class Game;
 
 struct CupRound {
   std::string_view name;  // the value of whatCupFinal
   int clubList;           // 1 to 4
   // The comment pools after a draw and after a win; the Final has none.
-  void (*drawComment)(Game&);
-  void (*wonComment)(Game&);
+  std::optional<CommentPoolId> drawPool;
+  std::optional<CommentPoolId> wonPool;
   std::string_view wonMessage;  // "" in the Final, which is won on the trophy screen
   std::string_view next;        // the round a win leads to; "" after the Final
 };

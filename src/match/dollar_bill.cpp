@@ -29,32 +29,25 @@ constexpr Outcome kLoss{+1, kLostFigure, 194};
 constexpr Outcome kDraw{0, kDrawFigure, 196};
 constexpr double kFigureY = 341;
 
-void unsubscribe(Game& g, std::optional<Stage::SubscriptionId>& id) {
-  if (id) g.svc.stage.unsubscribe(*id);
-  id.reset();
-}
 }  // namespace
 
 void placeBillPictures(Game& g) {
-  Stage& stage = g.svc.stage;
   for (std::string_view name : kBillPictures) {
-    Point p = stage.placedPosition(name);
-    stage.setPosition(name, p.x, p.y);
-    const Item* item = stage.screen().find(std::string(name));
-    stage.setAlpha(name, item ? item->alpha : 1.0);
+    Point p = g.placedPositionOf(name);
+    g.moveTo(name, p.x, p.y);
+    g.setAlpha(name, g.placedAlphaOf(name));
   }
 }
 
 void hideBillPictures(Game& g) {
-  for (std::string_view name : kBillPictures) g.svc.stage.setAlpha(name, 0);
+  for (std::string_view name : kBillPictures) g.setAlpha(name, 0);
 }
 
 void placeBillAtItsStart(Game& g) {
-  g.svc.stage.setPosition(kBill, 386, 341);
+  g.moveTo(kBill, 386, 341);
 }
 
 void dollarBillWhichDirection(Game& g) {
-  Stage& stage = g.svc.stage;
   if (!g.s.cup.whatCupFinal.empty()) {
     hideBillPictures(g);
     return;
@@ -62,20 +55,18 @@ void dollarBillWhichDirection(Game& g) {
   if (g.s.match.stopBill != 1) return;
   Whole a = g.s.match.scorecounterA, b = g.s.match.scorecounterB;
   const Outcome& o = a > b ? kWin : a < b ? kLoss : kDraw;
-  Point bill = stage.position(kBill);
-  stage.setPosition(kBill, bill.x + o.step, bill.y);
-  stage.setPosition(kFire, 581, 357);
+  Point bill = g.positionOf(kBill);
+  g.moveTo(kBill, bill.x + o.step, bill.y);
+  g.moveTo(kFire, 581, 357);
   for (std::string_view figure : kFigures) {
-    if (figure != o.figure) stage.setAlpha(figure, 0);
+    if (figure != o.figure) g.setAlpha(figure, 0);
   }
-  stage.setAlpha(o.figure, 1);
-  stage.setPosition(o.figure, o.figureX, kFigureY);
+  g.setAlpha(o.figure, 1);
+  g.moveTo(o.figure, o.figureX, kFigureY);
 }
 
 void hitTest(Game& g) {
-  Stage& stage = g.svc.stage;
-  if (stage.hitTest(kBill, "stopBill1") || stage.hitTest(kBill, "stopBill2"))
-    g.s.match.stopBill = 0;
+  if (g.overlap(kBill, "stopBill1") || g.overlap(kBill, "stopBill2")) g.s.match.stopBill = 0;
 }
 
 void startDollarBill(Game& g) {
@@ -83,14 +74,13 @@ void startDollarBill(Game& g) {
   stopDollarBill(g);
   m.stopBill = 1;
   // Subscriptions run in the order they were made: the move, then the test.
-  m.dollarBillWhichDirection =
-      g.svc.stage.subscribeFrame(kBill, [&g] { dollarBillWhichDirection(g); });
-  m.hitTest = g.svc.stage.subscribeFrame(kBill, [&g] { hitTest(g); });
+  m.dollarBillWhichDirection = g.everyFrame(kBill, [&g] { dollarBillWhichDirection(g); });
+  m.hitTest = g.everyFrame(kBill, [&g] { hitTest(g); });
 }
 
 void stopDollarBill(Game& g) {
-  unsubscribe(g, g.s.match.dollarBillWhichDirection);
-  unsubscribe(g, g.s.match.hitTest);
+  g.unsubscribe(g.s.match.dollarBillWhichDirection);
+  g.unsubscribe(g.s.match.hitTest);
 }
 
 void resultLeavingStep(Game& g) {

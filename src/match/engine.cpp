@@ -14,7 +14,6 @@ namespace dd {
 namespace {
 
 constexpr std::int32_t kMatchLengthMs = 15000;
-constexpr int kSpillerAFrame = 215;
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
@@ -86,7 +85,7 @@ void showClock(Game& g, MatchClock& clock) {
   clock.from = 1000 * whole;
   clock.to = clock.from + 1000;
   Whole seconds = whole - 60 * floorDiv(whole, 60);
-  if (seconds != clock.shown) g.svc.stage.setText(clock.field, twoDigits(seconds));
+  if (seconds != clock.shown) g.show(clock.field, twoDigits(seconds));
   clock.shown = seconds;
 }
 
@@ -116,11 +115,9 @@ void kickOffSetup(Game& g, int /*frame*/) {
 
   m.score = 0;
   m.startTimes = static_cast<std::int32_t>(g.svc.clock.millis());
-  if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
-  m.showClock = g.svc.stage.subscribeFrame(
-      "", [&g, clock = MatchClock{g.svc.stage.resolve("timeDisplay")}]() mutable {
-        showClock(g, clock);
-      });
+  g.unsubscribe(m.showClock);
+  m.showClock = g.everyFrame(
+      "", [&g, clock = MatchClock{g.field("timeDisplay")}]() mutable { showClock(g, clock); });
   g.gotoLabel("chance");
 }
 

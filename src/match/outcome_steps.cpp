@@ -11,10 +11,10 @@ namespace dd {
 namespace {
 
 const std::array<OutcomeStep, 4> kOutcomeSteps{{
-    {OutcomeKind::Ascorer, 235, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
-    {OutcomeKind::Bscorer, 245, {"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 2},
-    {OutcomeKind::Amisses, 255, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
-    {OutcomeKind::Bmisses, 265, {"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 0},
+    {OutcomeKind::Ascorer, kAscorerFrame, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
+    {OutcomeKind::Bscorer, kBscorerFrame, {"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 2},
+    {OutcomeKind::Amisses, kAmissesFrame, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
+    {OutcomeKind::Bmisses, kBmissesFrame, {"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 0},
 }};
 
 // Naming bands, from the top face down: the attackers are named most.

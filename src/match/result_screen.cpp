@@ -14,8 +14,7 @@ namespace {
 
 void endMatchTiming(Game& g) {
   auto& m = g.s.match;
-  if (m.showClock) g.svc.stage.unsubscribe(*m.showClock);
-  m.showClock.reset();
+  g.unsubscribe(m.showClock);
   // The last chance timer has fired already; whatever is left can never lead back in.
   if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);
   m.myTimer1.reset();
@@ -30,17 +29,17 @@ void settleBet(Game& g) {
     g.say("Congratulations, you won " + std::to_string(s.bet.wonBet) +
           " dollars and have increased your money to " + std::to_string(s.gameMoney) +
           " $$$ in total.");
-    betWonDisplaySidenValues(g);
+    drawComment(g, CommentPoolId::BetWon);
   } else if (a == b) {
     g.say("You didn`t win or lose any money this time.");
-    betDrawDisplaySidenValues(g);
+    drawComment(g, CommentPoolId::BetDraw);
   } else {
     s.performanceMood -= 1;
     s.gameMoney -= s.bet.betMoney;
     g.say("Sorry, you lost " + std::to_string(s.bet.betMoney) +
           " dollars and have decreased your money to " + std::to_string(s.gameMoney) +
           " $$$ in total.");
-    betLoseDisplaySidenValues(g);
+    drawComment(g, CommentPoolId::BetLose);
   }
   // After the pool: the draw and loss comments read the stake that the reset clears.
   g.nulstilVariablerne();

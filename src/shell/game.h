@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +39,41 @@ class Game {
     svc.stage.setText(field, std::to_string(value));
   }
   void show(std::string_view field, const char* text) { svc.stage.setText(field, text); }
+  void show(Stage::InstanceRef field, std::string_view text) { svc.stage.setText(field, text); }
+  // A field looked up once, for a text written on every frame tick.
+  Stage::InstanceRef field(std::string_view name) { return svc.stage.resolve(name); }
+  int frame() const { return svc.stage.frame(); }
   void wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
     svc.stage.wire(button, handler, std::move(fn));
+  }
+  bool isWiredTo(std::string_view button, std::string_view handler) const {
+    return svc.stage.isWiredTo(button, handler);
+  }
+  void moveTo(std::string_view picture, double x, double y) {
+    svc.stage.setPosition(picture, x, y);
+  }
+  Point positionOf(std::string_view picture) const { return svc.stage.position(picture); }
+  // Where and how opaque the layout places the picture on the current screen.
+  Point placedPositionOf(std::string_view picture) const {
+    return svc.stage.placedPosition(picture);
+  }
+  double placedAlphaOf(std::string_view picture) const {
+    const Item* item = svc.stage.screen().find(std::string(picture));
+    return item ? item->alpha : 1.0;
+  }
+  void setAlpha(std::string_view picture, double alpha) { svc.stage.setAlpha(picture, alpha); }
+  bool overlap(std::string_view a, std::string_view b) const { return svc.stage.hitTest(a, b); }
+  // Runs `fn` on every frame tick of `target` ("" for the main timeline) until unsubscribed.
+  Stage::SubscriptionId everyFrame(std::string_view target, std::function<void()> fn) {
+    return svc.stage.subscribeFrame(target, std::move(fn));
+  }
+  // Ends the subscription, if any, and forgets it.
+  void unsubscribe(std::optional<Stage::SubscriptionId>& id) {
+    if (id) svc.stage.unsubscribe(*id);
+    id.reset();
+  }
+  std::shared_ptr<Clip> addClip(std::string_view className, double x, double y) {
+    return svc.stage.addClip(className, x, y);
   }
   void log(std::string_view line) { svc.log.line(line); }
   // A uniform draw in [0, 1); every random number of the game comes from here.
@@ -54,18 +89,10 @@ class Game {
 
   // --- operations other subsystems call ------------------------------------
   // Recompute the line totals (squad/formation.cpp): updateTac and alletaktikker for
-  // `tactic`, each funk<formation> for its own formation.
+  // `tactic`, computeFormation for the formation named (one of kFormations).
   void updateTac();
   void alletaktikker();
-  void funk442();
-  void funk433();
-  void funk541();
-  void funk244();
-  void funk334();
-  void funk451();
-  void funk343();
-  void funk352();
-  void funk235();
+  void computeFormation(std::string_view formation);
   // Shows the four line totals as they stand (squad/formation.cpp).
   void showLineTotals();
   // Redraws the team-and-tactic screen (squad/).

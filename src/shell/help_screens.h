@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/screen_table.h"
+
 namespace dd {
 class Game;
 
@@ -17,14 +19,14 @@ struct Question {
 
 // In the order the question list wires them.
 inline constexpr std::array<Question, 9> kQuestions{{
-    {"howDoIWinETC_btn", "howDoIWinETC", 136},
-    {"howDoIUpgradeETC_btn", "howDoIUpgradeETC", 137},
-    {"howDoIBetETC_btn", "howDoIBetETC", 138},
-    {"WhatIsDefenseTotalETC_btn", "WhatIsDefenseTotalETC", 139},
-    {"howComeMyDefenseTotalETC_btn", "howComeMyDefenseTotalETC", 140},
-    {"canIPlayDollarETC_btn", "canIPlayDollarETC", 141},
-    {"whatToConsiderETC_btn", "whatToConsiderETC", 142},
-    {"howDoIswitchETC_btn", "howDoIswitchETC", 143},
-    {"whyAmIGameOver_btn", "whyAmIGameOver", 144},
+    {"howDoIWinETC_btn", "howDoIWinETC", kAnswerPageFrames[0]},
+    {"howDoIUpgradeETC_btn", "howDoIUpgradeETC", kAnswerPageFrames[1]},
+    {"howDoIBetETC_btn", "howDoIBetETC", kAnswerPageFrames[2]},
+    {"WhatIsDefenseTotalETC_btn", "WhatIsDefenseTotalETC", kAnswerPageFrames[3]},
+    {"howComeMyDefenseTotalETC_btn", "howComeMyDefenseTotalETC", kAnswerPageFrames[4]},
+    {"canIPlayDollarETC_btn", "canIPlayDollarETC", kAnswerPageFrames[5]},
+    {"whatToConsiderETC_btn", "whatToConsiderETC", kAnswerPageFrames[6]},
+    {"howDoIswitchETC_btn", "howDoIswitchETC", kAnswerPageFrames[7]},
+    {"whyAmIGameOver_btn", "whyAmIGameOver", kAnswerPageFrames[8]},
 }};
 }  // namespace dd

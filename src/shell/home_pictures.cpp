@@ -37,14 +37,13 @@ std::string_view bandOf(const std::array<Band, 7>& bands, Whole value) {
 }
 
 void showOne(Game& g, const std::array<Band, 7>& bands, std::string_view chosen) {
-  auto& stage = g.svc.stage;
   for (const Band& band : bands) {
     if (band.picture == chosen) {
-      Point place = stage.placedPosition(band.picture);
-      stage.setPosition(band.picture, place.x, place.y);
-      stage.setAlpha(band.picture, 1.0);
+      Point place = g.placedPositionOf(band.picture);
+      g.moveTo(band.picture, place.x, place.y);
+      g.setAlpha(band.picture, 1.0);
     } else {
-      stage.setAlpha(band.picture, 0.0);
+      g.setAlpha(band.picture, 0.0);
     }
   }
 }

@@ -10,33 +10,33 @@ constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "100
                                                                     "1003", "1004", "1005", "1006"};
 
 const std::array<BarScreen, 27> kBarScreens{{
-    {5, "", "home"},
+    {kHomeFrame, "", "home"},
     {kImportantInstructionsFrame, "", "", &kInstructionsPageSuffixes},
-    {15, "1", "teamandtactic"},
-    {25, "3", "trainingcamp"},
-    {35, "4", "sellandbuyplayers"},
-    {45, "41", ""},
-    {55, "42", ""},
-    {65, "5", "stadium"},
-    {75, "51", ""},
-    {85, "52", ""},
-    {95, "53", ""},
-    {105, "54", ""},
-    {115, "55", ""},
-    {125, "Sell", ""},
-    {135, "10", "instructions"},
-    {136, "100", ""},
-    {137, "101", ""},
-    {138, "102", ""},
-    {139, "103", ""},
-    {140, "104", ""},
-    {141, "105", ""},
-    {142, "106", ""},
-    {143, "107", ""},
-    {144, "108", ""},
-    {145, "8", "playdollar"},
-    {155, "9", "playcup"},
-    {185, "13", ""},
+    {kTeamAndTacticFrame, "1", "teamandtactic"},
+    {kTrainingCampFrame, "3", "trainingcamp"},
+    {kSellAndBuyPlayersFrame, "4", "sellandbuyplayers"},
+    {kBuyPlayersFrame, "41", ""},
+    {kSellPlayersFrame, "42", ""},
+    {kStadiumFrame, "5", "stadium"},
+    {kStadiumForSaleFrames[0], "51", ""},
+    {kStadiumForSaleFrames[1], "52", ""},
+    {kStadiumForSaleFrames[2], "53", ""},
+    {kStadiumForSaleFrames[3], "54", ""},
+    {kStadiumForSaleFrames[4], "55", ""},
+    {kStadiumSellFrame, "Sell", ""},
+    {kInstructionsFrame, "10", "instructions"},
+    {kAnswerPageFrames[0], "100", ""},
+    {kAnswerPageFrames[1], "101", ""},
+    {kAnswerPageFrames[2], "102", ""},
+    {kAnswerPageFrames[3], "103", ""},
+    {kAnswerPageFrames[4], "104", ""},
+    {kAnswerPageFrames[5], "105", ""},
+    {kAnswerPageFrames[6], "106", ""},
+    {kAnswerPageFrames[7], "107", ""},
+    {kAnswerPageFrames[8], "108", ""},
+    {kPlayDollarFrame, "8", "playdollar"},
+    {kPlayCupFrame, "9", "playcup"},
+    {kResultFrame, "13", ""},
 }};
 
 std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
@@ -83,7 +83,7 @@ void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
 }
 
 void wireNavigationBar(Game& g) {
-  const BarScreen* screen = barScreenOf(g.svc.stage.frame());
+  const BarScreen* screen = barScreenOf(g.frame());
   if (!screen) return;
   // Each screen's names are made once: the bar is wired again on every visit.
   struct Names {
@@ -101,7 +101,7 @@ void wireNavigationBar(Game& g) {
   for (std::size_t k = 0; k < kStems.size(); ++k) {
     std::string_view stem = kStems[k];
     // A wiring stays from the last visit: making its handler again would only be dropped.
-    if (stem == screen->ownStem || g.svc.stage.isWiredTo(own[k].button, own[k].handler)) continue;
+    if (stem == screen->ownStem || g.isWiredTo(own[k].button, own[k].handler)) continue;
     g.wire(own[k].button, own[k].handler, [&g, screen, stem] { navigate(g, *screen, stem); });
   }
 }

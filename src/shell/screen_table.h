@@ -2,6 +2,7 @@
 // that carries a set-up. The table itself is put together above every subsystem.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -26,11 +27,33 @@ struct ScreenRow {
 
 using ScreenTable = std::span<const ScreenRow>;
 
-// The frames reached by number.
+// The frames the game names outside the table: reached by number, or told apart by the
+// navigation bar, the stadium market, the help screens and the match.
 inline constexpr int kStartupFrame = 1;
 inline constexpr int kInitialValuesFrame = 2;
+inline constexpr int kHomeFrame = 5;
 inline constexpr int kImportantInstructionsFrame = 10;
+inline constexpr int kTeamAndTacticFrame = 15;
+inline constexpr int kTrainingCampFrame = 25;
+inline constexpr int kSellAndBuyPlayersFrame = 35;
+inline constexpr int kBuyPlayersFrame = 45;
+inline constexpr int kSellPlayersFrame = 55;
+inline constexpr int kStadiumFrame = 65;
+// "stadium1" to "stadium5".
+inline constexpr std::array<int, 5> kStadiumForSaleFrames{75, 85, 95, 105, 115};
+inline constexpr int kStadiumSellFrame = 125;
+inline constexpr int kInstructionsFrame = 135;
+// In the order of the question list.
+inline constexpr std::array<int, 9> kAnswerPageFrames{136, 137, 138, 139, 140, 141, 142, 143, 144};
+inline constexpr int kPlayDollarFrame = 145;
+inline constexpr int kPlayCupFrame = 155;
 inline constexpr int kRestartRelayFrame = 167;
+inline constexpr int kResultFrame = 185;
 inline constexpr int kKickOffFrame = 195;
+inline constexpr int kSpillerAFrame = 215;
+inline constexpr int kAscorerFrame = 235;
+inline constexpr int kBscorerFrame = 245;
+inline constexpr int kAmissesFrame = 255;
+inline constexpr int kBmissesFrame = 265;
 
 }  // namespace dd

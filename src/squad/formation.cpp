@@ -22,13 +22,6 @@ Whole lineTotal(const GameState& s, int first, int last, std::string_view letter
   }
   return wrong ? sum - kLinePenalty : sum;
 }
-
-// An unknown formation matches none of the nine and leaves the totals as they were.
-void recompute(Game& g, std::string_view formation) {
-  const Formation* f = findFormation(formation);
-  if (!f) return;
-  g.s.totals = computeLineTotals(g.s, *f);
-}
 }  // namespace
 
 LineTotals computeLineTotals(const GameState& s, const Formation& f) {
@@ -52,38 +45,18 @@ void Game::showLineTotals() {
   show("teamTotalDisplay", s.totals.teamTotal);
 }
 
+// An unknown formation matches none of the nine and leaves the totals as they were.
+void Game::computeFormation(std::string_view formation) {
+  const Formation* f = findFormation(formation);
+  if (!f) return;
+  s.totals = computeLineTotals(s, *f);
+}
+
 void Game::updateTac() {
-  recompute(*this, s.tactic);
+  computeFormation(s.tactic);
 }
 void Game::alletaktikker() {
-  recompute(*this, s.tactic);
-}
-void Game::funk442() {
-  recompute(*this, "4-4-2");
-}
-void Game::funk433() {
-  recompute(*this, "4-3-3");
-}
-void Game::funk541() {
-  recompute(*this, "5-4-1");
-}
-void Game::funk244() {
-  recompute(*this, "2-4-4");
-}
-void Game::funk334() {
-  recompute(*this, "3-3-4");
-}
-void Game::funk451() {
-  recompute(*this, "4-5-1");
-}
-void Game::funk343() {
-  recompute(*this, "3-4-3");
-}
-void Game::funk352() {
-  recompute(*this, "3-5-2");
-}
-void Game::funk235() {
-  recompute(*this, "2-3-5");
+  computeFormation(s.tactic);
 }
 
 }  // namespace dd

@@ -18,7 +18,7 @@ bool isSelected(const Game& g, int slot) {
 
 void setSelected(Game& g, int slot, bool selected) {
   g.s.ud_btntxt[slot] = selected ? kSelectedMark : "";
-  g.svc.stage.setAlpha(numbered("ud_btn", slot), selected ? kSelectedAlpha : 1.0);
+  g.setAlpha(numbered("ud_btn", slot), selected ? kSelectedAlpha : 1.0);
 }
 
 // The first selected slot other than `skip`, in ascending order.

@@ -169,23 +169,24 @@ TEST_F(CommentPoolTest, PlaceholdersTakeTheCurrentValuesAndEmptySlotsTheirEmptyN
 
 TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
   struct Case {
-    void (*pool)(Game&);
-    std::size_t index;
+    CommentPoolId pool;
+    const char* name;
     bool shows;
   };
   const Case cases[] = {
-      {betWonDisplaySidenValues, 0, true},
-      {betDrawDisplaySidenValues, 1, true},
-      {betLoseDisplaySidenValues, 2, true},
-      {newsOCwonfunk, 3, false},
-      {newsKCwonfunk, 4, false},
-      {newsSCwonfunk, 5, false},
-      {newsOCdrawfunk, 6, false},
-      {newsKCdrawfunk, 7, false},
-      {newsSCdrawfunk, 8, false},
+      {CommentPoolId::BetWon, "betWonDisplaySidenValues", true},
+      {CommentPoolId::BetDraw, "betDrawDisplaySidenValues", true},
+      {CommentPoolId::BetLose, "betLoseDisplaySidenValues", true},
+      {CommentPoolId::CupEighthWon, "newsOCwonfunk", false},
+      {CommentPoolId::CupQuarterWon, "newsKCwonfunk", false},
+      {CommentPoolId::CupSemiWon, "newsSCwonfunk", false},
+      {CommentPoolId::CupEighthDraw, "newsOCdrawfunk", false},
+      {CommentPoolId::CupQuarterDraw, "newsKCdrawfunk", false},
+      {CommentPoolId::CupSemiDraw, "newsSCdrawfunk", false},
   };
   for (const auto& c : cases) {
-    const CommentPool& pool = kCommentPools[c.index];
+    const CommentPool& pool = kCommentPools[static_cast<std::size_t>(c.pool)];
+    ASSERT_EQ(pool.name, c.name);
     SCOPED_TRACE(std::string(pool.name));
     const double n = static_cast<double>(pool.texts.size());
     // u = 0 would show face 0 of ceil(u x n); the lowest face is 1. The top of [0, 1) gives n.
@@ -194,7 +195,7 @@ TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
       std::size_t d = text == 0 ? pool.texts.size() : static_cast<std::size_t>(text);
       backend.stage.setText("resultCommentDisplay", "before");
       queue({u});
-      c.pool(game);
+      drawComment(game, c.pool);
       EXPECT_EQ(s().resultComment, spliceComment(s(), pool.texts[d - 1])) << "u " << u;
       EXPECT_EQ(backend.stage.text("resultCommentDisplay"), c.shows ? s().resultComment : "before");
     }

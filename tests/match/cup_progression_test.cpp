@@ -9,7 +9,7 @@
 namespace dd {
 namespace {
 
-using Pool = void (*)(Game&);
+using Pool = CommentPoolId;
 
 const Opponent kRival{"Rival Athletic", 1200, 900, 700, 2800};
 constexpr const char* kEarlierComment = "an earlier comment";
@@ -49,7 +49,7 @@ struct CupProgressionTest : testing::GameFixture {
     EXPECT_EQ(text("resultCommentDisplay"), shown);
     s().resultComment = kEarlierComment;
     backend.random.queue(u);
-    pool(game);
+    drawComment(game, pool);
     EXPECT_EQ(s().resultComment, shown);
   }
 };
@@ -68,26 +68,26 @@ TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScree
     CupState after;
   };
   const Case cases[] = {
-      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), newsOCdrawfunk, {"1/8 Final", 1, 1}},
-      {"1/4 Final", 0, 0, drawMessage("1/4 Final"), newsKCdrawfunk, {"1/4 Final", 1, 1}},
-      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), newsSCdrawfunk, {"1/2 Final", 1, 1}},
+      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), Pool::CupEighthDraw, {"1/8 Final", 1, 1}},
+      {"1/4 Final", 0, 0, drawMessage("1/4 Final"), Pool::CupQuarterDraw, {"1/4 Final", 1, 1}},
+      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), Pool::CupSemiDraw, {"1/2 Final", 1, 1}},
       {"1/8 Final",
        2,
        1,
        "Congratulations, you are in the 1/4 Final.",
-       newsOCwonfunk,
+       Pool::CupEighthWon,
        {"1/4 Final", 1, 0}},
       {"1/4 Final",
        1,
        0,
        "Congratulations, you are in the 1/2 Final.",
-       newsKCwonfunk,
+       Pool::CupQuarterWon,
        {"1/2 Final", 1, 0}},
       {"1/2 Final",
        4,
        2,
        "Congratulations, you are in the Cup Final.",
-       newsSCwonfunk,
+       Pool::CupSemiWon,
        {"Final", 1, 0}},
   };
   for (const Case& c : cases) {

@@ -12,16 +12,13 @@ namespace {
 struct FormationCase {
   const char* tactic;
   Whole defense, midfield, attack;
-  void (Game::*computation)();
 };
 
 // The starting squad, no camp bonus.
 const FormationCase kStartingSquadCases[] = {
-    {"4-4-2", 863, 714, 325, &Game::funk442}, {"4-3-3", 863, 556, 83, &Game::funk433},
-    {"5-4-1", 642, 293, 167, &Game::funk541}, {"2-4-4", 513, 308, 281, &Game::funk244},
-    {"3-3-4", 695, 126, 281, &Game::funk334}, {"4-5-1", 863, 472, 167, &Game::funk451},
-    {"3-4-3", 695, 324, 83, &Game::funk343},  {"3-5-2", 695, 482, 325, &Game::funk352},
-    {"2-3-5", 513, 129, 460, &Game::funk235},
+    {"4-4-2", 863, 714, 325}, {"4-3-3", 863, 556, 83},  {"5-4-1", 642, 293, 167},
+    {"2-4-4", 513, 308, 281}, {"3-3-4", 695, 126, 281}, {"4-5-1", 863, 472, 167},
+    {"3-4-3", 695, 324, 83},  {"3-5-2", 695, 482, 325}, {"2-3-5", 513, 129, 460},
 };
 
 struct FormationTest : testing::GameFixture {
@@ -37,17 +34,20 @@ TEST_F(FormationTest, EachFormationThroughAllThreeEntryPoints) {
   for (const auto& c : kStartingSquadCases) {
     SCOPED_TRACE(c.tactic);
     s().tactic = c.tactic;
-    for (auto entry : {&Game::updateTac, &Game::alletaktikker, c.computation}) {
+    for (auto entry : {&Game::updateTac, &Game::alletaktikker}) {
       s().totals = LineTotals{};
       (game.*entry)();
       expectTotals(c.defense, c.midfield, c.attack);
     }
+    s().totals = LineTotals{};
+    game.computeFormation(c.tactic);
+    expectTotals(c.defense, c.midfield, c.attack);
   }
 }
 
 TEST_F(FormationTest, CampBonusIsAddedToPenalisedLinesToo) {
   s().camp = CampBonus{30, 20, 10};
-  game.funk442();
+  game.computeFormation("4-4-2");
   expectTotals(893, 734, 335);
   s().tactic = "4-3-3";
   game.alletaktikker();

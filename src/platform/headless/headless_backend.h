@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/layout.h"
 #include "platform/seeded_random.h"
 #include "platform/services_bundle.h"
@@ -98,16 +99,22 @@ class RecordingSound : public Sound {
 };
 
 // One whole headless platform: stage, scheduler, virtual clock, recording services.
-class Backend {
+// The null backend of the game: nothing is shown or heard, and time passes only when asked.
+class Backend final : public dd::Backend {
  public:
   explicit Backend(const Layout& layout, std::uint64_t clockStart = 0);
 
-  Services services() {
+  Services services() override {
     return Services{stage, scheduler, clock, sound, browser, ads, log, random};
   }
   // Advances virtual time by `ms`, running every timer, tick and clip due on the way,
   // each at its own due time.
   void advance(std::uint64_t ms);
+  // The virtual time passes at once; there is no window to close.
+  bool runFor(std::uint64_t ms) override {
+    advance(ms);
+    return true;
+  }
   Record take();
 
   Record record;

@@ -1,5 +1,6 @@
 #include "platform/sdl/backend.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/sdl/asset_check.h"
@@ -31,6 +32,16 @@ Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
       loop(stage, clock, window, renderer, sound) {
   (void)artChecked_;
   if (sound.silent()) notice("No sound device answered: the game runs silent.");
+}
+
+bool Backend::runFor(std::uint64_t ms) {
+  const std::uint64_t until = clock.nowMs() + ms;
+  // At least one turn: what is queued already is delivered even when no time is to pass.
+  for (;;) {
+    const std::uint64_t wake = std::min(stage.nextWake().value_or(until), until);
+    if (!loop.turn(sleepMs(wake, clock.nowMs()))) return false;
+    if (clock.nowMs() >= until) return true;
+  }
 }
 
 }  // namespace dd::sdl

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/backend.h"
 #include "platform/layout.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/event_loop.h"
@@ -17,17 +18,20 @@
 
 namespace dd::sdl {
 
-class Backend {
+class Backend final : public dd::Backend {
  public:
   // Throws StartupError naming what is missing: an art file of the layout, the
   // display or the font. `assetsDir` holds stage.json and art/.
   Backend(const Layout& layout, const std::filesystem::path& assetsDir);
 
-  Services services() {
+  Services services() override {
     return Services{stage, scheduler, clock, sound, browser, ads, log, random};
   }
   // Shows the game until the window is closed.
   void run() { runUntilClosed(loop); }
+  // Turns of the event loop for `ms` of real time, each sleeping until an event or the
+  // next due time: for tools and tests on the desktop (the browser calls its own frames).
+  bool runFor(std::uint64_t ms) override;
 
  private:
   bool artChecked_;
