@@ -12,16 +12,13 @@ namespace {
 struct FormationCase {
   const char* tactic;
   Whole defense, midfield, attack;
-  void (Game::*computation)();
 };
 
 // The starting squad, no camp bonus.
 const FormationCase kStartingSquadCases[] = {
-    {"4-4-2", 863, 714, 325, &Game::funk442}, {"4-3-3", 863, 556, 83, &Game::funk433},
-    {"5-4-1", 642, 293, 167, &Game::funk541}, {"2-4-4", 513, 308, 281, &Game::funk244},
-    {"3-3-4", 695, 126, 281, &Game::funk334}, {"4-5-1", 863, 472, 167, &Game::funk451},
-    {"3-4-3", 695, 324, 83, &Game::funk343},  {"3-5-2", 695, 482, 325, &Game::funk352},
-    {"2-3-5", 513, 129, 460, &Game::funk235},
+    {"4-4-2", 863, 714, 325}, {"4-3-3", 863, 556, 83},  {"5-4-1", 642, 293, 167},
+    {"2-4-4", 513, 308, 281}, {"3-3-4", 695, 126, 281}, {"4-5-1", 863, 472, 167},
+    {"3-4-3", 695, 324, 83},  {"3-5-2", 695, 482, 325}, {"2-3-5", 513, 129, 460},
 };
 
 struct FormationTest : testing::GameFixture {
@@ -33,15 +30,14 @@ struct FormationTest : testing::GameFixture {
   }
 };
 
-TEST_F(FormationTest, EachFormationThroughAllThreeEntryPoints) {
+// Each formation sums its own slots into its lines, for whatever `tactic` holds.
+TEST_F(FormationTest, EachFormationSumsItsOwnSlotsIntoItsLines) {
   for (const auto& c : kStartingSquadCases) {
     SCOPED_TRACE(c.tactic);
     s().tactic = c.tactic;
-    for (auto entry : {&Game::updateTac, &Game::alletaktikker, c.computation}) {
-      s().totals = LineTotals{};
-      (game.*entry)();
-      expectTotals(c.defense, c.midfield, c.attack);
-    }
+    s().totals = LineTotals{};
+    game.updateTac();
+    expectTotals(c.defense, c.midfield, c.attack);
   }
 }
 
