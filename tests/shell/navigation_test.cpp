@@ -75,14 +75,18 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
   for (int page = 0; page < 9; ++page)
     screens.push_back({136 + page, {std::to_string(100 + page)}, ""});
 
+  // The cup screen starts a cup run on entry, which would hold its "$$$" button back.
+  auto enterWithoutCupRun = [&](int frame) {
+    enter(frame);
+    s().cup.CupEriGang = 0;
+  };
   std::set<int> listed, withBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
   for (const Screen& screen : screens) {
     listed.insert(screen.frame);
     // Entered again and again: each button still holds exactly one wiring.
     enter(screen.frame);
-    enter(screen.frame);
-    s().cup.CupEriGang = 0;  // the cup screen starts a cup run on entry
+    enterWithoutCupRun(screen.frame);
     for (std::size_t i = 0; i < kStems.size(); ++i) {
       const std::string stem(kStems[i]);
       const std::string& suffix =
@@ -97,8 +101,7 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
       EXPECT_EQ(backend.stage.handlersOf(button), std::vector<std::string>{stem + suffix});
       press(button);
       EXPECT_EQ(label(), stem);
-      enter(screen.frame);
-      s().cup.CupEriGang = 0;  // the cup screen starts a cup run on entry
+      enterWithoutCupRun(screen.frame);
     }
   }
   EXPECT_EQ(listed, withBar) << "every screen with the bar is listed here";
