@@ -2,8 +2,8 @@
 # needs when they are missing, then configures the build.
 set -euo pipefail
 
-# What the game, its tests and tools need; Xvfb and xdotool for the measurement of the
-# window's costs, which runs the game on virtual displays.
+# What the game, its tests and tools need. No test here uses Xvfb or xdotool: two checks kept
+# outside the tree (the window's costs, a fresh machine) open the game's window with them.
 DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool)
 # The browser edition: its compiler, the JavaScript parser its optimiser needs,

@@ -134,48 +134,51 @@ inline bool at(const dd::Stage& stage, const std::string& where) {
   return stage.label() == where;
 }
 
-// Starts the game and runs the commands in order; `dump` and `events` print to `out`.
+// Runs one command on a started game; `dump` and `events` print to `out`.
+inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream& out) {
+  if (c.verb == "seed") {
+    // A later seed would quietly split the run into two random sequences.
+    if (b.random.drawn() != 0)
+      throw ScriptError{c.line, "seed must come before the first random draw"};
+    b.random.seed(*wholeNumber(c.args[0]));
+  } else if (c.verb == "rand") {
+    for (const auto& a : c.args) b.random.queue(*unitDraw(a));
+  } else if (c.verb == "press") {
+    if (!b.stage.places(c.args[0]))
+      throw ScriptError{c.line, "the current screen (frame " + std::to_string(b.stage.frame()) +
+                                    ") does not place " + c.args[0]};
+    b.stage.press(c.args[0]);
+  } else if (c.verb == "wait") {
+    b.advance(*wholeNumber(c.args[0]));
+  } else if (c.verb == "until") {
+    std::uint64_t limit = c.args.size() == 2 ? *wholeNumber(c.args[1]) : 60000;
+    std::uint64_t deadline = b.clock.nowMs() + limit;
+    while (!at(b.stage, c.args[0])) {
+      auto due = b.stage.nextWake();
+      if (!due || *due > deadline)
+        throw ScriptError{
+            c.line, "frame " + c.args[0] + " not reached within " + std::to_string(limit) + " ms"};
+      b.clock.set(*due);
+      b.stage.runDue(*due);
+    }
+  } else if (c.verb == "dump") {
+    out << dump(b).dump() << '\n';
+  } else if (c.verb == "events") {
+    auto r = b.take();
+    nlohmann::ordered_json line;
+    line["ads"] = r.ads;
+    line["urls"] = r.urls;
+    line["sounds"] = r.sounds;
+    line["trace"] = r.trace;
+    out << line.dump() << '\n';
+  }
+}
+
+// Starts the game and runs the commands in order.
 inline void run(const std::vector<Command>& commands, dd::headless::Backend& b, dd::Game& game,
                 std::ostream& out) {
   game.start();
-  for (const auto& c : commands) {
-    if (c.verb == "seed") {
-      // A later seed would quietly split the run into two random sequences.
-      if (b.random.drawn() != 0)
-        throw ScriptError{c.line, "seed must come before the first random draw"};
-      b.random.seed(*wholeNumber(c.args[0]));
-    } else if (c.verb == "rand") {
-      for (const auto& a : c.args) b.random.queue(*unitDraw(a));
-    } else if (c.verb == "press") {
-      if (!b.stage.places(c.args[0]))
-        throw ScriptError{c.line, "the current screen (frame " + std::to_string(b.stage.frame()) +
-                                      ") does not place " + c.args[0]};
-      b.stage.press(c.args[0]);
-    } else if (c.verb == "wait") {
-      b.advance(*wholeNumber(c.args[0]));
-    } else if (c.verb == "until") {
-      std::uint64_t limit = c.args.size() == 2 ? *wholeNumber(c.args[1]) : 60000;
-      std::uint64_t deadline = b.clock.nowMs() + limit;
-      while (!at(b.stage, c.args[0])) {
-        auto due = b.stage.nextWake();
-        if (!due || *due > deadline)
-          throw ScriptError{c.line, "frame " + c.args[0] + " not reached within " +
-                                        std::to_string(limit) + " ms"};
-        b.clock.set(*due);
-        b.stage.runDue(*due);
-      }
-    } else if (c.verb == "dump") {
-      out << dump(b).dump() << '\n';
-    } else if (c.verb == "events") {
-      auto r = b.take();
-      nlohmann::ordered_json line;
-      line["ads"] = r.ads;
-      line["urls"] = r.urls;
-      line["sounds"] = r.sounds;
-      line["trace"] = r.trace;
-      out << line.dump() << '\n';
-    }
-  }
+  for (const auto& c : commands) runCommand(c, b, out);
 }
 
 // The whole of a replay tool: reads the script from standard input, plays it on a fresh

@@ -10,7 +10,7 @@ class Game;
 // The sale price of a slot's total by the sale tiers, from one draw.
 Whole drawSalePrice(Game& g, Whole total);
 
-// sellplayerprice<i>Func: settles slot i's quote for the match period and redraws the table.
+// Settles slot i's quote for the match period and redraws the table.
 void sellplayerpriceFunc(Game& g, int i);
 
 // sellPlayer<i>: sells slot i's player for its quote, or refuses.

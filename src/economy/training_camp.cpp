@@ -24,7 +24,7 @@ void trainingCampDisplayFunk(Game& g) {
   g.show("gameMoneyDisplay", g.s.gameMoney);
 }
 
-// buyTrainCamp<k>func: the camp's price, 5 to 304 dollars.
+// Camp k's price, 5 to 304 dollars, drawn and shown.
 void buyTrainCampfunc(Game& g, int k) {
   g.s.trainCamp[k].Price = drawWhole(g, 300, 5);
   trainingCampDisplayFunk(g);

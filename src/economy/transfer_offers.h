@@ -26,7 +26,7 @@ inline constexpr std::array<OfferSkill, 5> kOfferSkills{{
 // Offer k's position, name, five skills (0 to 99 each) and their total.
 void drawTransferOffer(Game& g, int k);
 
-// buyPrice<k>func: offer k's price by the tier of its total, drawn and shown.
+// Offer k's price by the tier of its total, drawn and shown.
 void buyPricefunc(Game& g, int k);
 
 // Adds 10 x the owned stadium's rating to every skill of a fresh draw, then
@@ -36,7 +36,7 @@ void stadionRankingFunction(Game& g);
 // The position, name, five skills and total of offer k in their text fields.
 void showOfferFields(Game& g, int k);
 
-// buyplayer<k>DisplayFunk: offer k's eight fields, its price and the money.
+// Shows offer k's eight fields, its price and the money.
 void buyplayerDisplayFunk(Game& g, int k);
 
 }  // namespace dd

@@ -4,8 +4,7 @@
 namespace dd {
 class Game;
 
-// PlayCup1Funk to PlayCup4Funk: draws the opponent of round n from club list n, then
-// displayCupSiden.
+// Draws the opponent of round n from club list n, then fills the screen.
 void PlayCupFunk(Game& g, int n);
 // Fills the cup screen: the club and its totals as they stand now, the opponent, the round.
 void displayCupSiden(Game& g);

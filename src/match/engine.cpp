@@ -69,7 +69,7 @@ void tilhvem(Game& g) {
 
 }  // namespace
 
-// displayAscorerSiden and DisplayAmissesSiden are this one step.
+// The commentary line: every outcome step and the kick-off write it through here.
 void showCommentary(Game& g, std::string line) {
   g.s.match.informationA = std::move(line);
   g.show("informationADisplay", g.s.match.informationA);

@@ -13,8 +13,8 @@ namespace dd {
 class Game;
 struct ClipClassInfo;
 
-// An outcome step: its clip list (movieArray1, movieArray2, movieArray3Lost,
-// movieArray4Lost), the clip taken when no pick hits, and whose goal it is.
+// An outcome step: the three clips it picks from, the clip taken when no pick hits, and
+// whose goal it is.
 struct OutcomeStep {
   OutcomeKind kind;
   int frame;

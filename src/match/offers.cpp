@@ -24,7 +24,8 @@ struct OddsBand {
 constexpr std::array<OddsBand, 8> kOddsTable{
     {{4500, 20}, {4000, 14}, {3500, 10}, {3000, 8}, {2500, 6}, {2000, 4}, {1500, 3}, {0, 2}}};
 
-// PlayDollarTXT<k>Funk, ending with odds<k>; the screen is shown once all five are drawn.
+// Offer k: a club of list k, its three strengths and their total, then the odds of that
+// total; the screen is shown once all five are drawn.
 void drawOffer(Game& g, int k) {
   auto& offer = g.s.betOffer[k];
   Whole spread = kStrengthSpread[static_cast<std::size_t>(k - 1)];

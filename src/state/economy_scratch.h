@@ -11,8 +11,8 @@
 
 namespace dd {
 
-// One transfer offer's draw: the position and name pools with the drawn
-// indices (buyP<k>, names<k>, randomP<k>, randomName<k>) and the five skills.
+// One transfer offer's draw: the position and name pools with the index drawn
+// in each, and the five skills.
 struct OfferDraw {
   std::array<std::string_view, 4> buyP{};
   std::vector<std::string_view> names;
@@ -20,7 +20,7 @@ struct OfferDraw {
   Whole randomF = 0, randomT = 0, randomS = 0, randomO = 0, randomM = 0;
 };
 
-// One training camp's drawn bonuses (randomTrainCamp<X><k>).
+// One training camp's drawn bonuses for defence, midfield and attack.
 struct CampDraw {
   Whole randomTrainCampDef = 0, randomTrainCampMid = 0, randomTrainCampAtt = 0;
 };

@@ -27,7 +27,7 @@ struct GameState {
   HoldingArea ud;                     // the Out-field
   HoldingArea ind;                    // the In-field
   Family<std::string, 11> ud_btntxt;  // selection marks of the line-up slots
-  Family<SquadSlot, 16> tem;          // swap scratch (temp<k>, temspiller<k> ...)
+  Family<SquadSlot, 16> tem;          // scratch of a swap of two slots
 
   // Formation, line totals and camp bonus.
   std::string tactic;

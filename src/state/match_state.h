@@ -39,8 +39,8 @@ struct MatchState {
   std::int32_t startTimes = 0;  // the clock at the kick-off
   std::string informationA;     // the commentary line
 
-  // The crowd sound: which one plays, its channel (tilskuer<k>mainlyd_sound) and its
-  // volume setting (myTransform<k>, in 1/90 steps).
+  // The crowd sound: which one plays (tilskuer<k>mainlyd), its channel and its volume
+  // setting (in 1/90 steps).
   Whole dieSound = 0;
   Family<MaybeChannel, 3> crowdChannel;
   Family<int, 3> myTransform;

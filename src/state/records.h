@@ -67,7 +67,7 @@ struct BetSlip {
   Whole wonBet = 0;  // stake times odds
 };
 
-// One of the five $$$ offers (PlayDollar<k>TXT and its line totals and odds).
+// One of the five $$$ offers: the club, its line totals and the odds on it.
 struct BetOffer {
   std::string PlayDollarTXT;
   Whole defenseTotalClubTXT = 0;
@@ -84,7 +84,7 @@ struct TrainingCampOffer {
   Whole Price = 0;
 };
 
-// One of the three players for sale (buyplayerName<k> ... buyprice<k>).
+// One of the three players for sale: name, position, five skills, total and price.
 struct TransferOffer {
   std::string buyplayerName;
   std::string buyplayerP;

@@ -12,7 +12,7 @@ namespace dd {
 namespace {
 
 using testing::highest;
-using testing::pick;
+using testing::drawGiving;
 
 using Skills = std::array<Whole, 5>;
 
@@ -25,7 +25,7 @@ Skills spread(Whole total) {
 struct BuyScreenTest : testing::EconomyFixture {
   void queueOffer(double pos, double name, const Skills& skills) {
     queue({pos, name});
-    for (Whole skill : skills) queue({pick(skill, 100)});
+    for (Whole skill : skills) queue({drawGiving(skill, 100)});
   }
   // Three offers of the given skills, then the three price draws.
   void enterWith(const Skills& a, const Skills& b, const Skills& c, std::array<double, 3> prices) {
@@ -49,9 +49,9 @@ struct BuyScreenTest : testing::EconomyFixture {
 TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePrices) {
   queueOffer(0.0, 0.0, {0, 1, 2, 3, 4});
   queueOffer(highest(4), highest(505), {99, 99, 99, 99, 99});
-  queueOffer(pick(2, 4), pick(502, 505), {10, 20, 30, 40, 0});
+  queueOffer(drawGiving(2, 4), drawGiving(502, 505), {10, 20, 30, 40, 0});
   // Offer 3's total is exactly 100: the second row, 200 + floor(u x 1000).
-  queue({0.0, highest(20000), pick(7, 1000)});
+  queue({0.0, highest(20000), drawGiving(7, 1000)});
   go("buyplayers");
 
   const TransferOffer& a = s().buyplayer[1];
@@ -111,7 +111,7 @@ TEST_F(BuyScreenTest, PriceTiersTakeTheTotalBeforeTheBonusAndEveryBoundToTheHigh
     SCOPED_TRACE(t.total);
     s().buylistUpdate = 0;
     enterWith(spread(t.total), spread(t.total), spread(t.total),
-              {0.0, highest(t.range), pick(1, t.range)});
+              {0.0, highest(t.range), drawGiving(1, t.range)});
     EXPECT_EQ(s().buyplayer[1].buyprice, t.base);
     EXPECT_EQ(s().buyplayer[2].buyprice, t.base + t.range - 1);
     EXPECT_EQ(s().buyplayer[3].buyprice, t.base + 1);
@@ -154,7 +154,7 @@ TEST_F(BuyScreenTest, ANameWithLettersBeyondAsciiIsStoredAndShownAsDrawn) {
   const auto index =
       static_cast<std::size_t>(std::find_if(pool.begin(), pool.end(), beyondAscii) - pool.begin());
   ASSERT_LT(index, pool.size());
-  queueOffer(0.0, pick(static_cast<Whole>(index), 505), spread(60));
+  queueOffer(0.0, drawGiving(static_cast<Whole>(index), 505), spread(60));
   queueOffer(0.0, 0.0, spread(60));
   queueOffer(0.0, 0.0, spread(60));
   queue({0.0, 0.0, 0.0});

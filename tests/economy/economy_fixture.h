@@ -6,17 +6,10 @@
 #include <string>
 
 #include "squad/formation.h"
+#include "support/exact_draws.h"
 #include "support/game_fixture.h"
 
 namespace dd::testing {
-
-// The uniform draw that floor(u x n) turns into `value`.
-inline double pick(Whole value, Whole n) {
-  return (static_cast<double>(value) + 0.5) / static_cast<double>(n);
-}
-inline double highest(Whole n) {
-  return pick(n - 1, n);
-}
 
 struct EconomyFixture : GameFixture {
   void queue(std::initializer_list<double> draws) {

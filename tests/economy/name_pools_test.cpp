@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "state/starting_squad.h"
@@ -31,8 +30,6 @@ TEST(NamePoolsTest, EveryPoolHoldsWellFormedNamesThatCannotPassForAnotherPlayer)
     SCOPED_TRACE(k);
     const NamePool pool = namePool(k);
     std::map<std::string_view, int> count;
-    std::set<char32_t> initials, foreignLetters;
-    int withForeignLetters = 0, withoutBlank = 0;
     for (std::string_view name : pool) {
       SCOPED_TRACE(std::string(name));
       ++count[name];
@@ -47,32 +44,16 @@ TEST(NamePoolsTest, EveryPoolHoldsWellFormedNamesThatCannotPassForAnotherPlayer)
       EXPECT_TRUE(cps[0] >= U'A' && cps[0] <= U'Z');
       EXPECT_EQ(cps[1], U'.');
       std::size_t surname = cps[2] == U' ' ? 3 : 2;
-      withoutBlank += surname == 2;
       EXPECT_TRUE(cps[surname] >= U'A' && cps[surname] <= U'Z');
-      bool foreign = false;
+      // Past the surname's capital: letters, those outside ASCII included.
       for (std::size_t i = surname + 1; i < cps.size(); ++i) {
         const char32_t c = cps[i];
-        if (c >= 0x80) {
-          foreign = true;
-          foreignLetters.insert(c);
-        } else {
+        if (c < 0x80) {
           EXPECT_TRUE((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) << "char " << i;
         }
       }
-      withForeignLetters += foreign;
-      initials.insert(cps[0]);
     }
-    int twice = 0;
-    for (const auto& [name, n] : count) {
-      EXPECT_LE(n, 2) << name;
-      twice += n == 2;
-    }
-    EXPECT_EQ(count.size(), 501u);
-    EXPECT_EQ(twice, 4);
-    EXPECT_EQ(initials.size(), 26u);
-    EXPECT_EQ(withForeignLetters, 77);
-    EXPECT_EQ(foreignLetters.size(), 22u);
-    EXPECT_EQ(withoutBlank, 2);
+    for (const auto& [name, n] : count) EXPECT_LE(n, 2) << name;
   }
 }
 

@@ -9,7 +9,7 @@ namespace dd {
 namespace {
 
 using testing::highest;
-using testing::pick;
+using testing::drawGiving;
 
 constexpr const char* kNotice =
     "Notice, that default players price value is 0. The price value of players you bought and "
@@ -76,7 +76,7 @@ TEST_F(SellScreenTest, QuoteTiersRunFromTheTotalWithEveryBoundInTheHigherRow) {
 
 TEST_F(SellScreenTest, AQuoteHoldsForTheMatchPeriodAndTheSalePaysIt) {
   signed_(12, 180, "W. Signed");
-  queue({pick(123, 300)});
+  queue({drawGiving(123, 300)});
   go("sellplayers");
   EXPECT_EQ(price(12), 123);
   EXPECT_EQ(flag(12), 1);
@@ -150,7 +150,7 @@ TEST_F(SellScreenTest, AnEmptyTeamPageSlotTurnsIntoTheMarketFormOnlyWhileItsQuot
 TEST_F(SellScreenTest, ASignedPlayerWithNoSkillsIsKeptAndWorthNothing) {
   // A total of 0 draws no price, as for an empty slot, but the player stays in the squad.
   slot(10) = SquadSlot{"A", "Z. Nought", 0, 0, 0, 0, 0, 0};
-  queue({pick(42, 100)});
+  queue({drawGiving(42, 100)});
   go("sellplayers");
   EXPECT_EQ(backend.random.queued(), 1u);  // no draw taken
   EXPECT_EQ(slot(10).spiller, "Z. Nought");

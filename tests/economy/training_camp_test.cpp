@@ -9,7 +9,7 @@ namespace dd {
 namespace {
 
 using testing::highest;
-using testing::pick;
+using testing::drawGiving;
 
 constexpr const char* kOneCamp =
     "Sorry, but your team can only attend one training camp after each match.";
@@ -18,14 +18,16 @@ struct TrainingCampTest : testing::EconomyFixture {
   // Camps drawn with the given bonuses (def, mid, att) and prices.
   void enterWith(std::initializer_list<std::array<Whole, 4>> camps) {
     for (const auto& [def, mid, att, price] : camps)
-      queue({pick(def, 100), pick(price - 5, 300), pick(mid, 100), pick(att, 100)});
+      queue({drawGiving(def, 100), drawGiving(price - 5, 300), drawGiving(mid, 100),
+             drawGiving(att, 100)});
     go("trainingcamp");
   }
 };
 
 TEST_F(TrainingCampTest, DrawsDefPriceMidAttPerCampWithinTheirRanges) {
   // Camp 1 at the low ends, camp 2 at the high ends, in the order Def, Price, Mid, Att.
-  queue({0.0, 0.0, highest(100), pick(50, 100), highest(100), highest(300), 0.0, pick(7, 100)});
+  queue({0.0, 0.0, highest(100), drawGiving(50, 100), highest(100), highest(300), 0.0,
+         drawGiving(7, 100)});
   enterWith({{1, 2, 3, 40}, {4, 5, 6, 50}});
   const TrainingCampOffer want[] = {{0, 99, 50, 5}, {99, 0, 7, 304}, {1, 2, 3, 40}, {4, 5, 6, 50}};
   for (int k = 1; k <= 4; ++k) {

@@ -8,6 +8,8 @@
 namespace dd {
 namespace {
 
+using testing::drawGiving;
+
 TEST(ChanceTableTest, DifferencesGiveTheClubItsNumbersAndTheRangesPartitionTheScale) {
   struct Case {
     Whole d;
@@ -85,7 +87,7 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
       setOpponent(863, 714, c.oppLine);
     }
     // tilhvem's next decision draws too; only the first draw is scripted.
-    queue({pick(c.r, 230)});
+    queue({drawGiving(c.r, 230, 1)});
     go(c.step);
     if (step == "tilhvem") {
       // The chance runs on to an outcome of the side that got it: "A..." or "B...".
@@ -100,7 +102,7 @@ TEST_F(DecisionStepTest, StepsStoreTheirDifferencesAndBoundsForTheWorkedExample)
   setClub(863, 714, 325);
   setOpponent(1000, 1000, 1000);
   // tilhvem to spillerA to Ascorer, then tilhvem to spillerB to Bscorer.
-  queue({pick(1, 230), pick(1, 230)});
+  queue({drawGiving(1, 230, 1), drawGiving(1, 230, 1)});
   go("tilhvem");
   EXPECT_EQ(s().match.spiltotaltilhvem, -286);
   EXPECT_EQ(s().match.ranges.playerAM1, 1);
@@ -112,7 +114,7 @@ TEST_F(DecisionStepTest, StepsStoreTheirDifferencesAndBoundsForTheWorkedExample)
   EXPECT_EQ(label(), "Ascorer");
 
   runUntilLabel("chance");
-  queue({pick(200, 230), pick(200, 230)});
+  queue({drawGiving(200, 230, 1), drawGiving(200, 230, 1)});
   go("tilhvem");
   EXPECT_EQ(s().match.spiltotalB, -137);
   EXPECT_EQ(s().match.ranges.playerAF1, 1);

@@ -9,6 +9,8 @@
 namespace dd {
 namespace {
 
+using testing::drawGiving;
+
 struct EngineTest : testing::MatchFixture {};
 
 TEST_F(EngineTest, KickOffResetsTheScreenAndStartsOneCrowdSound) {
@@ -116,8 +118,8 @@ TEST_F(EngineTest, NamingDieBandsNameSlotsTwoToEleven) {
 TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
   kickOffWithoutChance();
   s().opponent.clubNameopp = "Testers FC";
-  s().spiller[2].spiller = "-";  // an empty slot in the team-page form
-  queue({0.1, pick(116, 116)});  // clip 1, then die 115: slot 2
+  s().spiller[2].spiller = "-";        // an empty slot in the team-page form
+  queue({0.1, drawGiving(115, 116)});  // clip 1, then die 115: slot 2
   go("Ascorer");
   EXPECT_EQ(s().match.scorecounterA, 1);
   EXPECT_EQ(text("scorecounterAdisplay"), "1");

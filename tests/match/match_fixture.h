@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "support/exact_draws.h"
 #include "support/game_fixture.h"
 
 namespace dd::testing {
@@ -12,8 +13,6 @@ class MatchFixture : public GameFixture {
   void queue(std::initializer_list<double> draws) {
     for (double u : draws) backend.random.queue(u);
   }
-  // A draw that gives r = floor(u x n) + 1 exactly.
-  static double pick(int r, int n) { return (r - 0.5) / n; }
   std::size_t unusedDraws() const { return backend.random.queued(); }
 
   void setOpponent(Whole defense, Whole midfield, Whole attack) {

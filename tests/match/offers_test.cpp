@@ -11,6 +11,8 @@
 namespace dd {
 namespace {
 
+using testing::drawGiving;
+
 TEST(OddsTableTest, BandEdges) {
   const std::pair<Whole, Whole> cases[] = {
       {300, 2},  {1499, 2}, {1500, 3},  {1999, 3},  {2000, 4},  {2499, 4},  {2500, 6},  {2999, 6},
@@ -40,7 +42,7 @@ struct DollarScreenTest : testing::MatchFixture {
 
 TEST_F(DollarScreenTest, FirstVisitDrawsFiveOffersInOrderAndLaterVisitsKeepThem) {
   // Offer 1 fully scripted: entry 20, strengths 100, 1899 (the top of R = 1800) and 1000.
-  queue({pick(20, 20), 0.0, pick(1800, 1800), pick(901, 1800)});
+  queue({drawGiving(19, 20), 0.0, drawGiving(1899, 1800, 100), drawGiving(1000, 1800, 100)});
   go("playdollar");
   EXPECT_EQ(
       message(),

@@ -13,10 +13,13 @@
 namespace dd {
 namespace {
 
+using testing::drawGiving;
+
 struct ResultScreenTest : testing::MatchFixture {
-  // A $$$ match that ended a - b, with the stake and odds set at the club press.
-  void endMatch(Whole a, Whole b, Whole stake, Whole odds) {
-    queue({0.5, 0.99});
+  // A $$$ match that ended a - b, with the stake and odds set at the club press; the
+  // comment's die takes `commentDraw`.
+  void endMatch(Whole a, Whole b, Whole stake, Whole odds, double commentDraw = 0.99) {
+    queue({0.5, 0.99});  // the kick-off's crowd sound and first wait
     game.gotoFrame(195);
     s().bet = BetSlip{stake, odds, stake * odds};
     s().match.scorecounterA = a;
@@ -24,6 +27,7 @@ struct ResultScreenTest : testing::MatchFixture {
     s().opponent.clubNameopp = "Testers FC";
     s().match.score = 15001;
     backend.take();
+    queue({0.5, commentDraw});  // the unused last wait, then the comment's die
     go("chance");
     ASSERT_EQ(label(), "result");
   }
@@ -87,15 +91,7 @@ TEST_F(ResultScreenTest, CommentsNameThisMatchsAmountsAlthoughTheResetFollows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.comment);
-    queue({0.5, 0.99});
-    game.gotoFrame(195);
-    s().bet = BetSlip{c.stake, c.odds, c.stake * c.odds};
-    s().match.scorecounterA = c.a;
-    s().match.scorecounterB = c.b;
-    s().match.score = 15001;
-    queue({0.5, (c.text - 0.5) / c.poolSize});  // the unused last wait, then the comment die
-    go("chance");
-    ASSERT_EQ(label(), "result");
+    endMatch(c.a, c.b, c.stake, c.odds, drawGiving(c.text, c.poolSize, 1));
     EXPECT_EQ(unusedDraws(), 0u);
     EXPECT_EQ(text("resultCommentDisplay"), c.comment);
     EXPECT_EQ(s().bet.betMoney, 0);

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "match_fixture.h"
-#include "support/replay_runner.h"
+#include "tools/replay_script.h"
 
 namespace dd {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Plays a replay script on the test's own backend, noting every clip that comes on stage.
+// Plays a replay script on the test's own backend with the replay tool's own commands,
+// noting every clip that comes on stage.
 struct WholeMatchTest : testing::MatchFixture {
   struct SeenClip {
     std::string cls;
@@ -23,37 +25,20 @@ struct WholeMatchTest : testing::MatchFixture {
   std::vector<SeenClip> seen;
   std::set<const Clip*> known;
 
-  void step(std::uint64_t ms) {
-    wait(ms);
-    for (const auto& clip : backend.stage.clips())
-      if (known.insert(clip.get()).second)
-        seen.push_back({clip->className(), clip->x(), clip->y()});
-  }
-  void play(const std::string& script) {
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream words(line);
-      std::string verb, arg;
-      words >> verb;
-      if (verb == "rand") {
-        while (words >> arg) backend.random.queue(std::stod(arg));
-      } else if (verb == "press") {
-        words >> arg;
-        press(arg);
-      } else if (verb == "wait") {
-        words >> arg;
-        for (std::uint64_t t = 0; t < std::stoull(arg); t += 10) step(10);
-      } else if (verb == "until") {
-        words >> arg;
-        for (std::uint64_t t = 0; t < 60000 && label() != arg; t += 10) step(10);
-        ASSERT_EQ(label(), arg);
-      }
+  void play(const fs::path& script) {
+    std::ifstream in(script);
+    std::ostringstream printed;
+    for (const auto& command : replay::parse(in, testing::stageLayout())) {
+      replay::runCommand(command, backend, printed);
+      for (const auto& clip : backend.stage.clips())
+        if (known.insert(clip.get()).second)
+          seen.push_back({clip->className(), clip->x(), clip->y()});
     }
   }
 };
 
 TEST_F(WholeMatchTest, TheScriptedMatchShowsItsFourClipsAndLeavesNothingPending) {
-  play(testing::readFile(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay"));
+  play(fs::path(DUGOUT_SCENARIOS_DIR) / "match_drawn_bet.replay");
   // Every field the match writes is on its screen; the play-time clock ticks on every screen.
   for (const auto& name : backend.stage.strayNames())
     if (name != "time_txt")

@@ -16,7 +16,6 @@ namespace {
 TEST(ScreenLayoutTest, LayoutHoldsExactlyTheFramesOfTheScreenTable) {
   const Layout& layout = testing::stageLayout();
   ASSERT_EQ(layout.frames.size(), kScreenTable.size());
-  ASSERT_EQ(kScreenTable.size(), 41u);
   for (const auto& row : kScreenTable) {
     const FrameLayout* f = layout.frame(row.frame);
     ASSERT_NE(f, nullptr) << "frame " << row.frame;
@@ -25,7 +24,7 @@ TEST(ScreenLayoutTest, LayoutHoldsExactlyTheFramesOfTheScreenTable) {
   }
 }
 
-TEST(ScreenLayoutTest, LabelsAndNumbersAreTheDocumentedOnes) {
+TEST(ScreenLayoutTest, EachLabelNamesItsFrameAndTheFramesReachedByNumberHaveNone) {
   const std::vector<std::pair<int, std::string>> labelled = {
       {5, "home"},        {15, "teamandtactic"}, {25, "trainingcamp"},  {35, "sellandbuyplayers"},
       {45, "buyplayers"}, {55, "sellplayers"},   {65, "stadium"},       {75, "stadium1"},

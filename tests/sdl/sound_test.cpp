@@ -183,11 +183,20 @@ TEST(MixerWithoutDevice, RunsSilentAndGivesNoChannel) {
 TEST(MixerWithoutDevice, AlsaLooksForACardWithoutWritingToTheTerminal) {
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("AUDIODEV", "nosuchcard", 1);
+  bool alsaStarted = false;
   ::testing::internal::CaptureStderr();
-  { MixerSound sound(2, false); }
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  {
+    MixerSound sound(2, false);
+    alsaStarted = !sound.silent();
+    sound.addSound("blip", std::vector<float>(MixerSound::kSampleRate / 50, 0.1f));
+    EXPECT_FALSE(sound.play("blip", 0.5)) << "the device is looked for on the first play";
+    EXPECT_TRUE(sound.silent());
+  }
+  std::string written = ::testing::internal::GetCapturedStderr();
   unsetenv("AUDIODEV");
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!alsaStarted) GTEST_SKIP() << "SDL has no ALSA driver here";
+  EXPECT_EQ(written, "No sound device answered: the game runs silent.\n");
 }
 
 }  // namespace

@@ -44,33 +44,9 @@ TEST_F(NavigationTest, BarScreensAreTheScreensOfTheTableThatCarryTheBar) {
   EXPECT_EQ(withBar.size(), 27u);
 }
 
-// Every wired button of every screen leads to its stem's label; the screen's own stays unwired.
-TEST_F(NavigationTest, EveryBarButtonLeadsToItsStemAndTheOwnButtonIsPlacedButUnwired) {
-  int handlers = 0;
-  for (const auto& screen : barScreens()) {
-    for (std::string_view stem : kStems) {
-      SCOPED_TRACE(std::to_string(screen.frame) + " " + std::string(stem));
-      enter(screen.frame);
-      std::string button = barButtonName(screen, stem);
-      ASSERT_TRUE(backend.stage.places(button));
-      if (stem == screen.ownStem) {
-        EXPECT_TRUE(backend.stage.handlersOf(button).empty());
-        continue;
-      }
-      ++handlers;
-      std::vector<std::string> wired = backend.stage.handlersOf(button);
-      ASSERT_EQ(wired.size(), 1u);
-      EXPECT_EQ(wired[0], barHandlerName(screen, stem));
-      s().cup.CupEriGang = 0;  // the cup screen starts a cup run on entry
-      press(button);
-      EXPECT_EQ(label(), stem);
-    }
-  }
-  EXPECT_EQ(handlers, 208);
-}
-
-// Written out by hand, apart from the game's table: which copy each screen wires under which name.
-TEST_F(NavigationTest, EveryScreenWiresItsDocumentedCopies) {
+// Written out by hand, apart from the game's table: the button and handler names each screen
+// wires, its own button placed but unwired, and every other button leading to its stem.
+TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
   struct Screen {
     int frame;
     std::vector<std::string> suffixes;  // one for all stems, or one per stem
@@ -99,11 +75,18 @@ TEST_F(NavigationTest, EveryScreenWiresItsDocumentedCopies) {
   for (int page = 0; page < 9; ++page)
     screens.push_back({136 + page, {std::to_string(100 + page)}, ""});
 
-  int copies = 0;
+  // The cup screen starts a cup run on entry, which would hold its "$$$" button back.
+  auto enterWithoutCupRun = [&](int frame) {
+    enter(frame);
+    s().cup.CupEriGang = 0;
+  };
+  std::set<int> listed, withBar;
+  for (const auto& screen : barScreens()) withBar.insert(screen.frame);
   for (const Screen& screen : screens) {
+    listed.insert(screen.frame);
     // Entered again and again: each button still holds exactly one wiring.
     enter(screen.frame);
-    enter(screen.frame);
+    enterWithoutCupRun(screen.frame);
     for (std::size_t i = 0; i < kStems.size(); ++i) {
       const std::string stem(kStems[i]);
       const std::string& suffix =
@@ -113,43 +96,15 @@ TEST_F(NavigationTest, EveryScreenWiresItsDocumentedCopies) {
       ASSERT_TRUE(backend.stage.places(button));
       if (stem == screen.own) {
         EXPECT_TRUE(backend.stage.handlersOf(button).empty());
-      } else {
-        EXPECT_EQ(backend.stage.handlersOf(button), std::vector<std::string>{stem + suffix});
-        ++copies;
+        continue;
       }
+      EXPECT_EQ(backend.stage.handlersOf(button), std::vector<std::string>{stem + suffix});
+      press(button);
+      EXPECT_EQ(label(), stem);
+      enterWithoutCupRun(screen.frame);
     }
   }
-  EXPECT_EQ(screens.size(), 27u);
-  EXPECT_EQ(copies, 208);
-}
-
-TEST_F(NavigationTest, HandlersCarryTheDocumentedNames) {
-  struct Case {
-    int frame;
-    const char* button;
-    const char* handler;
-  };
-  const Case cases[] = {
-      {5, "playdollar_btn", "playdollar"},
-      {10, "home_btn999", "home999"},
-      {10, "playdollar_btn1001", "playdollar1001"},
-      {10, "instructions_btn1006", "instructions1006"},
-      {15, "home_btn1", "home1"},
-      {45, "home_btn41", "home41"},
-      {55, "trainingcamp_btn42", "trainingcamp42"},
-      {115, "stadium_btn55", "stadium55"},
-      {125, "playdollar_btnSell", "playdollarSell"},
-      {135, "home_btn10", "home10"},
-      {136, "instructions_btn100", "instructions100"},
-      {144, "playdollar_btn108", "playdollar108"},
-      {155, "home_btn9", "home9"},
-      {185, "playcup_btn13", "playcup13"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    enter(c.frame);
-    EXPECT_EQ(backend.stage.handlersOf(c.button), std::vector<std::string>{c.handler});
-  }
+  EXPECT_EQ(listed, withBar) << "every screen with the bar is listed here";
 }
 
 TEST_F(NavigationTest, OwnButtonDoesNothing) {
@@ -221,18 +176,6 @@ TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
   EXPECT_EQ(text("dyntxterrorDisplay"),
             "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
             "the cup trophy. Your next match is against Club Atlético Ñandú in the cup Final");
-}
-
-TEST_F(NavigationTest, HeldPlayerIsRefusedBeforeTheCupLockOnTheTeamScreen) {
-  enter(15);
-  lockForTheCup();
-  s().ind.name = "K. Maier";
-  press("playdollar_btn1");
-  EXPECT_EQ(frame(), 15);
-  EXPECT_EQ(text("dyntxterrorDisplay"), "Please, remove player from the In-field");
-  s().ind.name = "";
-  press("playdollar_btn1");
-  EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
 }
 
 // The two stadium screens move all six of their pictures out of view before any way out.

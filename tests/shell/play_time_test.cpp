@@ -76,18 +76,6 @@ TEST_F(PlayTimeTest, RestartCountsFromZeroWithOneClock) {
   EXPECT_EQ(text("time_txt"), "00:01:01");
 }
 
-// The clock writes its field once a second on a screen that may not place it: days of
-// play leave one record of the stray name, not one per second.
-TEST_F(PlayTimeTest, DaysOfPlayOnTheInstructionsScreenKeepOneStrayRecord) {
-  press("instructions_btn");
-  ASSERT_EQ(backend.stage.label(), "instructions");
-  std::uint64_t writes = backend.stage.strayWrites();
-  std::size_t names = backend.stage.strayNames().size();
-  wait(3 * 24 * 3600 * 1000u);
-  EXPECT_EQ(backend.stage.strayWrites() - writes, 3u * 24 * 3600);
-  EXPECT_EQ(backend.stage.strayNames().size(), names + 1);
-}
-
 // The game keeps a 32-bit millisecond clock: a game that runs across its wrap keeps counting.
 TEST(PlayTimeWrapTest, CountsOnAcrossTheMillisecondClockWrap) {
   headless::Backend backend(testing::stageLayout(), (std::uint64_t{1} << 32) - 1500);

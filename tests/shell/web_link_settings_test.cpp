@@ -29,7 +29,7 @@ bool accepted(const std::string& key, const std::string& store, const std::strin
   return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
 }
 
-TEST(WebLinkSettingsTest, OnlyTheDocumentedFormsPass) {
+TEST(WebLinkSettingsTest, OnlySettingsOfTheirOwnFormPass) {
   EXPECT_TRUE(accepted(kKey, kStore, kVideo));
   struct Case {
     const char* why;

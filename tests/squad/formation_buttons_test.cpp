@@ -11,15 +11,12 @@ namespace {
 struct FormationButtonCase {
   const char* button;
   const char* tactic;
-  Whole defense, midfield, attack;  // for the starting squad
 };
 
 const FormationButtonCase kButtons[] = {
-    {"tactic442", "4-4-2", 863, 714, 325}, {"tactic433", "4-3-3", 863, 556, 83},
-    {"tactic541", "5-4-1", 642, 293, 167}, {"tactic244", "2-4-4", 513, 308, 281},
-    {"tactic334", "3-3-4", 695, 126, 281}, {"tactic451", "4-5-1", 863, 472, 167},
-    {"tactic343", "3-4-3", 695, 324, 83},  {"tactic352", "3-5-2", 695, 482, 325},
-    {"tactic235", "2-3-5", 513, 129, 460},
+    {"tactic442", "4-4-2"}, {"tactic433", "4-3-3"}, {"tactic541", "5-4-1"},
+    {"tactic244", "2-4-4"}, {"tactic334", "3-3-4"}, {"tactic451", "4-5-1"},
+    {"tactic343", "3-4-3"}, {"tactic352", "3-5-2"}, {"tactic235", "2-3-5"},
 };
 
 struct FormationButtonTest : testing::TeamScreenFixture {
@@ -46,10 +43,12 @@ TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAnd
       press(b.button);
       EXPECT_EQ(s().tactic, b.tactic);
       EXPECT_EQ(text("tacticDisplay"), b.tactic);
-      EXPECT_EQ(s().totals.defenseTotal, b.defense);
-      EXPECT_EQ(s().totals.midfieldTotal, b.midfield);
-      EXPECT_EQ(s().totals.attackTotal, b.attack);
-      EXPECT_EQ(text("teamTotalDisplay"), std::to_string(b.defense + b.midfield + b.attack));
+      // The sums themselves are the formation test's; here, the button's own formation's.
+      const LineTotals want = computeLineTotals(s(), *findFormation(b.tactic));
+      EXPECT_EQ(s().totals.defenseTotal, want.defenseTotal);
+      EXPECT_EQ(s().totals.midfieldTotal, want.midfieldTotal);
+      EXPECT_EQ(s().totals.attackTotal, want.attackTotal);
+      EXPECT_EQ(text("teamTotalDisplay"), std::to_string(want.teamTotal));
       EXPECT_EQ(text("dyntxterrorDisplay"), "an earlier message");
       EXPECT_TRUE(selected(6));
       EXPECT_EQ(s().ud.name, "Z. Held");

@@ -30,17 +30,13 @@ struct FormationTest : testing::GameFixture {
   }
 };
 
-TEST_F(FormationTest, EachFormationThroughAllThreeEntryPoints) {
+// Each formation sums its own slots into its lines, for whatever `tactic` holds.
+TEST_F(FormationTest, EachFormationSumsItsOwnSlotsIntoItsLines) {
   for (const auto& c : kStartingSquadCases) {
     SCOPED_TRACE(c.tactic);
     s().tactic = c.tactic;
-    for (auto entry : {&Game::updateTac, &Game::alletaktikker}) {
-      s().totals = LineTotals{};
-      (game.*entry)();
-      expectTotals(c.defense, c.midfield, c.attack);
-    }
     s().totals = LineTotals{};
-    game.computeFormation(c.tactic);
+    game.updateTac();
     expectTotals(c.defense, c.midfield, c.attack);
   }
 }

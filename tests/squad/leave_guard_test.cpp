@@ -21,16 +21,13 @@ const GuardCase kGuardCases[] = {
     {false, false, false, nullptr},     {false, false, true, nullptr},
 };
 
-const char* const kStems[] = {"home",         "playcup",           "playdollar",
-                              "trainingcamp", "sellandbuyplayers", "stadium",
-                              "instructions"};
-
 struct LeaveGuardTest : testing::TeamScreenFixture {};
 
 TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
   const HoldingArea held{"D", "Z. Held", 1, 1, 1, 1, 1, 5};
   for (const auto& c : kGuardCases) {
-    for (const char* stem : kStems) {
+    for (std::string_view stem : kStems) {
+      if (stem == "teamandtactic") continue;  // the screen's own button leads nowhere
       SCOPED_TRACE(std::string(stem) + (c.inFieldHeld ? " In" : "") +
                    (c.outFieldHeld ? " Out" : "") + (c.cupRun ? " cup" : ""));
       enter();
@@ -43,7 +40,7 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
 
       press(std::string(stem) + "_btn1");
 
-      bool cupLocked = c.cupRun && std::string(stem) == "playdollar";
+      bool cupLocked = c.cupRun && stem == "playdollar";
       if (c.message) {
         EXPECT_EQ(label(), "teamandtactic");
         EXPECT_EQ(text("dyntxterrorDisplay"), c.message);

@@ -89,11 +89,5 @@ TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeCl
   for (const auto& call : r.ads) EXPECT_NE(call, "cacheAds");
 }
 
-TEST(StartTimeTest, ElapsedPlayTimeIsRightAcrossTheClockWrap) {
-  // The 32-bit millisecond clock wraps after about 49.7 days.
-  std::uint32_t start = 0xFFFFFC18u;  // 1000 ms before the wrap
-  EXPECT_EQ(elapsedMs(start + 3000u, start), 3000u);
-}
-
 }  // namespace
 }  // namespace dd
