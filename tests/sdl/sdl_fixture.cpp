@@ -78,9 +78,9 @@ void pushFinger(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID f
   SDL_PushEvent(&e);
 }
 
-void pushPointer(const Window& window, Uint32 type, SDL_FPoint at) {
+void pushPointer(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID finger) {
   if (type == SDL_FINGERDOWN || type == SDL_FINGERMOTION || type == SDL_FINGERUP)
-    pushFinger(window, type, at);
+    pushFinger(window, type, at, finger);
   else
     pushMouse(window, type, at);
 }

@@ -32,7 +32,7 @@ void pushMouse(const Window& window, Uint32 type, SDL_FPoint at, Uint32 which = 
 void pushFinger(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID finger = 1,
                 SDL_TouchID touch = 1);
 // Either of the two by the event's type.
-void pushPointer(const Window& window, Uint32 type, SDL_FPoint at);
+void pushPointer(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID finger = 1);
 // A whole tap at one point: the left button, or a finger, down and up.
 enum class Hand { Mouse, Finger };
 void pushTap(const Window& window, SDL_FPoint at, Hand hand = Hand::Mouse);

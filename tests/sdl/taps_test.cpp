@@ -14,6 +14,19 @@ namespace {
 
 using SdlTaps = SdlGame;
 
+// One pointer event on the mini stage: at a button's centre, or at "" for the
+// empty top left of the stage; fingers are told apart by their number.
+struct Step {
+  Uint32 type;
+  const char* at;
+  SDL_FingerID finger = 1;
+};
+
+void push(MiniStage& m, const std::vector<Step>& steps) {
+  for (const Step& s : steps)
+    pushPointer(m.backend->window, s.type, *s.at ? m.centre(s.at) : SDL_FPoint{50, 50}, s.finger);
+}
+
 TEST_F(SdlTaps, APressActsWhenLiftedNotWhenItLands) {
   struct Case {
     Uint32 down, up;
@@ -123,10 +136,6 @@ TEST(SdlTapsOnMiniStage, OneTouchReportedBothAsFingerAndAsMousePressesOnce) {
 }
 
 TEST(SdlTapsOnMiniStage, APressThatDoesNotEndOnItsOwnButtonPressesNothing) {
-  struct Step {
-    Uint32 type;
-    const char* at;  // a button's name, or "" for the empty top left of the stage
-  };
   const std::vector<std::vector<Step>> cases = {
       {{SDL_MOUSEBUTTONDOWN, "count"}, {SDL_MOUSEBUTTONUP, ""}},
       {{SDL_FINGERDOWN, "count"}, {SDL_FINGERUP, ""}},
@@ -144,8 +153,7 @@ TEST(SdlTapsOnMiniStage, APressThatDoesNotEndOnItsOwnButtonPressesNothing) {
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     MiniStage m;
-    for (const Step& s : cases[k])
-      pushPointer(m.backend->window, s.type, *s.at ? m.centre(s.at) : SDL_FPoint{50, 50});
+    push(m, cases[k]);
     m.pump();
     EXPECT_EQ(m.counted, 0) << "case " << k;
     EXPECT_EQ(m.stage().frame(), 1) << "case " << k;
@@ -164,17 +172,15 @@ TEST(SdlTapsOnMiniStage, MovingWithinTheButtonKeepsThePress) {
 
 TEST(SdlTapsOnMiniStage, WhileOneFingerIsDownOthersAndTheMouseDoNothing) {
   MiniStage m;
-  const Window& w = m.backend->window;
-  pushFinger(w, SDL_FINGERDOWN, m.centre("count"), 1);
-  pushFinger(w, SDL_FINGERDOWN, m.centre("go"), 2);
-  pushFinger(w, SDL_FINGERUP, m.centre("go"), 2);
-  pushTap(w, m.centre("go"));
+  push(m, {{SDL_FINGERDOWN, "count", 1},
+           {SDL_FINGERDOWN, "go", 2},
+           {SDL_FINGERUP, "go", 2},
+           {SDL_MOUSEBUTTONDOWN, "go"},
+           {SDL_MOUSEBUTTONUP, "go"}});
   m.pump();
   EXPECT_EQ(m.stage().frame(), 1);
   // A second finger that outlives the first is no press of its own either.
-  pushFinger(w, SDL_FINGERDOWN, m.centre("go"), 3);
-  pushFinger(w, SDL_FINGERUP, m.centre("count"), 1);
-  pushFinger(w, SDL_FINGERUP, m.centre("go"), 3);
+  push(m, {{SDL_FINGERDOWN, "go", 3}, {SDL_FINGERUP, "count", 1}, {SDL_FINGERUP, "go", 3}});
   m.pump();
   EXPECT_EQ(m.counted, 1);
   EXPECT_EQ(m.stage().frame(), 1);
@@ -182,20 +188,17 @@ TEST(SdlTapsOnMiniStage, WhileOneFingerIsDownOthersAndTheMouseDoNothing) {
 
 TEST(SdlTapsOnMiniStage, APressWhoseLiftWasLostDoesNotBlockTheNext) {
   MiniStage m;
-  const Window& w = m.backend->window;
   // The mouse goes down again: its lift went elsewhere, and the new press is the one held.
-  pushMouse(w, SDL_MOUSEBUTTONDOWN, m.centre("go"));
-  pushTap(w, m.centre("count"));
+  push(m,
+       {{SDL_MOUSEBUTTONDOWN, "go"}, {SDL_MOUSEBUTTONDOWN, "count"}, {SDL_MOUSEBUTTONUP, "count"}});
   // A finger is held while the window loses the input: the next finger presses.
-  pushFinger(w, SDL_FINGERDOWN, m.centre("go"), 1);
+  push(m, {{SDL_FINGERDOWN, "go", 1}});
   SDL_Event lost{};
   lost.type = SDL_WINDOWEVENT;
   lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  lost.window.windowID = SDL_GetWindowID(w.window());
+  lost.window.windowID = SDL_GetWindowID(m.backend->window.window());
   SDL_PushEvent(&lost);
-  pushFinger(w, SDL_FINGERDOWN, m.centre("count"), 2);
-  pushFinger(w, SDL_FINGERUP, m.centre("count"), 2);
-  pushFinger(w, SDL_FINGERUP, m.centre("go"), 1);
+  push(m, {{SDL_FINGERDOWN, "count", 2}, {SDL_FINGERUP, "count", 2}, {SDL_FINGERUP, "go", 1}});
   m.pump();
   EXPECT_EQ(m.counted, 2);
   EXPECT_EQ(m.stage().frame(), 1);
