@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/hit_areas.h"
+
 namespace dd {
 
 namespace {
@@ -272,14 +274,18 @@ bool Stage::pressAimed(std::string_view button, std::uint64_t serial) {
 }
 
 std::optional<std::string> Stage::hitButton(double x, double y) const {
-  const auto& items = screen().items;
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    bool pressable = it->kind == ItemKind::Button || it->pressable;
-    if (!pressable || !isWired(it->name)) continue;
-    Point p = position(it->name);
-    if (x >= p.x && x < p.x + it->w && y >= p.y && y < p.y + it->h) return it->name;
+  std::vector<const Item*> pressables;
+  std::vector<Box> boxes;
+  for (const Item& item : screen().items) {
+    bool pressable = item.kind == ItemKind::Button || item.pressable;
+    if (!pressable || !isWired(item.name)) continue;
+    Point p = position(item.name);
+    pressables.push_back(&item);
+    boxes.push_back({p.x, p.y, item.w, item.h});
   }
-  return std::nullopt;
+  auto hit = boxAt(boxes, x, y);
+  if (!hit) return std::nullopt;
+  return pressables[*hit]->name;
 }
 
 // --- per-frame ticks and clips ----------------------------------------------------

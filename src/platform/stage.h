@@ -110,7 +110,8 @@ class Stage {
   bool press(std::string_view button);
   // A press aimed at the screen of the given arrival; dropped if it was left.
   bool pressAimed(std::string_view button, std::uint64_t serial);
-  // The topmost pressable instance of the current screen under a point.
+  // The wired pressable instance of the current screen that a tap at a point
+  // presses: the topmost under it, or the nearer across a narrow gap (hit_areas.h).
   std::optional<std::string> hitButton(double x, double y) const;
 
   // --- per-frame ticks and clips -------------------------------------------

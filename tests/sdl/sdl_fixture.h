@@ -24,10 +24,18 @@ const Layout& stageLayout();
 // The centre of an item that the layout places on `frame`, in stage pixels.
 SDL_FPoint centreOf(const Layout& layout, int frame, const std::string& name);
 
-// A mouse event at a stage point, sent to the window as SDL would (window pixels).
+// A mouse event (a button's press or release, or a move) at a stage point, sent to
+// the window as SDL would (window pixels).
 void pushMouse(const Window& window, Uint32 type, SDL_FPoint at, Uint32 which = 0,
                Uint8 button = SDL_BUTTON_LEFT);
-void pushFinger(SDL_FPoint normalised, SDL_TouchID touch = 1);
+// A finger's down, move or lift at a stage point, normalised to the window as SDL does.
+void pushFinger(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID finger = 1,
+                SDL_TouchID touch = 1);
+// Either of the two by the event's type.
+void pushPointer(const Window& window, Uint32 type, SDL_FPoint at, SDL_FingerID finger = 1);
+// A whole tap at one point: the left button, or a finger, down and up.
+enum class Hand { Mouse, Finger };
+void pushTap(const Window& window, SDL_FPoint at, Hand hand = Hand::Mouse);
 
 // The real game, started, standing on the home screen, in an offscreen window.
 class SdlGame : public ::testing::Test {

@@ -15,6 +15,7 @@ import { serve } from '../../scripts/web/serve.mjs';
 import { launch, openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 import { contextLoss } from './context_loss.mjs';
+import { releaseCheck } from './release.mjs';
 import {
   audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
 } from './harness.mjs';
@@ -145,6 +146,7 @@ const checks = [
   async ({ chromium, url }) => failedData(await openPage(chromium.browser), url),
   async ({ chromium, url }) => noWebAssembly(await openPage(chromium.browser), url),
   contextLoss,
+  releaseCheck,
 ];
 
 function failure(e) {

@@ -38,12 +38,31 @@ bool EventLoop::turn(int timeoutMs) {
   return !quit_;
 }
 
-void EventLoop::tapAt(float x, float y) {
-  sound_.tapped();
+namespace {
+// The mouse never shares a device number with a finger: SDL's own number for it.
+constexpr PressTracker::Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
+}  // namespace
+
+void EventLoop::pointerAt(PointerPhase phase, PressTracker::Pointer who, float x, float y) {
+  // Browsers start sound only within a gesture: the touch down is the earliest one.
+  if (phase == PointerPhase::Down)
+    sound_.tapped();
+  else if (!presses_.holds(who))
+    return;  // a pointer moving or lifted with no press of its own
   auto button = stage_.hitButton(x, y);
-  if (!button) return;
-  pending_.push_back(
-      [this, name = *button, serial = stage_.entrySerial()] { stage_.pressAimed(name, serial); });
+  switch (phase) {
+    case PointerPhase::Down:
+      presses_.down(who, std::move(button), stage_.entrySerial());
+      return;
+    case PointerPhase::Moved:
+      presses_.moved(who, button);
+      return;
+    case PointerPhase::Up:
+      if (auto aim = presses_.up(who, button))
+        pending_.push_back(
+            [this, aim = std::move(*aim)] { stage_.pressAimed(aim.button, aim.serial); });
+      return;
+  }
 }
 
 void EventLoop::take(const SDL_Event& e) {
@@ -55,6 +74,8 @@ void EventLoop::take(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         exposed_ = true;
+      // The lift of a press held while the window lost the input may go elsewhere.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) presses_.forget();
       return;
     case SDL_RENDER_TARGETS_RESET:
       // Some drivers lose what was drawn into target textures: the static layer is drawn anew.
@@ -74,16 +95,28 @@ void EventLoop::take(const SDL_Event& e) {
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       // A finger also arrives as a mouse press from the touch device: count it once, as a finger.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      tapAt(static_cast<float>(e.button.x),
-            static_cast<float>(e.button.y));  // already stage pixels
+      pointerAt(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, kMouse,
+                static_cast<float>(e.button.x),
+                static_cast<float>(e.button.y));  // already stage pixels
       return;
-    case SDL_FINGERDOWN: {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      pointerAt(PointerPhase::Moved, kMouse, static_cast<float>(e.motion.x),
+                static_cast<float>(e.motion.y));
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
         return;  // a mouse press SDL also reports as a finger
       SDL_FPoint p = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
-      tapAt(p.x, p.y);
+      pointerAt(e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                         : PointerPhase::Moved,
+                {e.tfinger.touchId, e.tfinger.fingerId}, p.x, p.y);
       return;
     }
     default:

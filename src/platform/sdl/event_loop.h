@@ -1,5 +1,5 @@
 // The SDL event loop: sleeps until an event or the next due timer, turns taps
-// into presses, runs what is due and redraws what changed. Who calls its turns
+// into presses when lifted, runs what is due and redraws what changed. Who calls its turns
 // is the platform's: a blocking loop on the desktop, the page's animation
 // frames in a browser (runUntilClosed).
 #pragma once
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/press_tracker.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/window.h"
@@ -38,7 +39,8 @@ class EventLoop {
 
  private:
   void take(const SDL_Event& e);
-  void tapAt(float x, float y);
+  enum class PointerPhase { Down, Moved, Up };
+  void pointerAt(PointerPhase phase, PressTracker::Pointer who, float x, float y);
 
   Stage& stage_;
   const Clock& clock_;
@@ -47,6 +49,7 @@ class EventLoop {
   MixerSound& sound_;
   // What the drained events ask for, in their order; taps already aimed at a screen.
   std::vector<std::function<void()>> pending_;
+  PressTracker presses_;
   bool quit_ = false;
   bool exposed_ = true;
   std::size_t framesDrawn_ = 0;
