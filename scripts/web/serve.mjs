@@ -1,5 +1,7 @@
 // Serves a folder of static files (the browser edition's build-web/dist) over
-// HTTP. Used by `./play web` and by the browser test.
+// HTTP. Used by `./play web` and by the browser test. Like a static host, it
+// sends a file's precompressed copy (FILE.br, FILE.gz beside it) to a browser
+// that accepts that encoding, and the file as it is to any other.
 //
 //   node scripts/web/serve.mjs DIR [--port N] [--all-interfaces]
 //
@@ -16,7 +18,37 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The encodings the page is precompressed in, the better first.
+const ENCODINGS = [
+  { name: 'br', suffix: '.br' },
+  { name: 'gzip', suffix: '.gz' },
+];
+
+// The encodings a request's Accept-Encoding allows (a q of 0 refuses one).
+function accepted(header = '') {
+  const allowed = new Set();
+  for (const part of header.split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => /^\s*q=([\d.]+)/.exec(p)).find(Boolean);
+    if (name && (!q || Number(q[1]) > 0)) allowed.add(name);
+  }
+  return allowed;
+}
+
+// The file's body and encoding: the best precompressed copy the request accepts, else the file.
+async function pick(file, acceptEncoding) {
+  const allowed = accepted(acceptEncoding);
+  for (const { name, suffix } of ENCODINGS) {
+    if (!allowed.has(name) && !allowed.has('*')) continue;
+    try {
+      return { body: await readFile(file + suffix), encoding: name };
+    } catch {}
+  }
+  return { body: await readFile(file), encoding: null };
+}
 
 // Starts serving `dir` on host:port; resolves to the server once it listens.
 export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
@@ -36,10 +68,13 @@ export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
+      const { body, encoding } = await pick(file, req.headers['accept-encoding']);
       res.writeHead(200, {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+        'Content-Length': body.length,
         'Cache-Control': 'no-cache',
+        Vary: 'Accept-Encoding',
+        ...(encoding && { 'Content-Encoding': encoding }),
       });
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch {
