@@ -1,0 +1,130 @@
+// The browser edition as a phone app: its files arrive compressed when the
+// browser asks for it and whole when not, the manifest loads with its icons,
+// the service worker keeps the game playable offline, and an upright touch
+// screen is asked to turn while the game goes on.
+import { request } from 'node:http';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { openPage } from './cdp.mjs';
+import { decodePng } from './png.mjs';
+import { expect, waitFor, waitForScreen } from './harness.mjs';
+
+const SERVED = ['', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest'];
+
+// One raw response, undecoded.
+function get(url, acceptEncoding) {
+  return new Promise((ok, fail) => {
+    const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+    request(url, { headers }, (res) => {
+      const parts = [];
+      res.on('data', (p) => parts.push(p));
+      res.on('end', () => ok({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+      res.on('error', fail);
+    }).on('error', fail).end();
+  });
+}
+
+async function compression(url) {
+  const cases = [
+    { accept: undefined, encoding: undefined },
+    { accept: 'identity', encoding: undefined },
+    { accept: 'gzip, deflate', encoding: 'gzip' },
+    { accept: 'gzip, deflate, br', encoding: 'br' },
+    { accept: 'br;q=0, gzip', encoding: 'gzip' },
+  ];
+  const decode = { gzip: gunzipSync, br: brotliDecompressSync };
+  let sent = 0, whole = 0;
+  for (const name of SERVED) {
+    const plain = await get(url + name, undefined);
+    if (plain.status !== 200) throw new Error(`${name || 'the page'} answers ${plain.status}`);
+    for (const { accept, encoding } of cases) {
+      const r = await get(url + name, accept);
+      const body = encoding ? decode[encoding](r.body) : r.body;
+      if (r.headers['content-encoding'] !== encoding || !/accept-encoding/i.test(r.headers.vary ?? '') ||
+          !body.equals(plain.body))
+        throw new Error(`${name || 'the page'} asked with "${accept}" comes ${r.headers['content-encoding'] ?? 'whole'}` +
+          `, Vary ${r.headers.vary}, ${body.equals(plain.body) ? 'the same' : 'other'} bytes`);
+      if (accept === 'gzip, deflate, br') sent += r.body.length;
+    }
+    whole += plain.body.length;
+  }
+  expect(true, `every file comes compressed when asked for, whole when not (${whole} bytes whole, ${sent} as brotli)`);
+}
+
+async function manifest(chromium, url) {
+  const page = await openPage(chromium.browser);
+  await page.send('Page.navigate', { url });
+  await waitForScreen(page, 'home', 30000);
+  const m = await page.send('Page.getAppManifest');
+  const parsed = JSON.parse(m.data || '{}');
+  expect(m.url.endsWith('/manifest.webmanifest') && m.errors.length === 0 && parsed.display === 'fullscreen' &&
+    parsed.orientation === 'landscape', `the manifest loads with no errors (${parsed.name}, ${parsed.display}, ${parsed.orientation})`,
+    JSON.stringify(m.errors));
+  for (const icon of parsed.icons) {
+    const r = await get(new URL(icon.src, m.url).href, undefined);
+    const png = r.status === 200 ? decodePng(r.body) : null;
+    expect(png && `${png.width}x${png.height}` === icon.sizes && r.headers['content-type'] === icon.type,
+      `its icon ${icon.src} is a ${icon.sizes} picture`, `status ${r.status}`);
+  }
+  await page.send('Page.close');
+}
+
+const controlled = (page) => page.evaluate('!!navigator.serviceWorker.controller');
+
+async function offline(chromium, url) {
+  const page = await openPage(chromium.browser);
+  await page.send('Network.enable');
+  await page.send('Page.navigate', { url });
+  await waitForScreen(page, 'home', 30000);
+  await page.evaluate(`Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 15000))])`);
+  await page.send('Page.reload');
+  await waitForScreen(page, 'home', 30000);
+  const caches = await page.evaluate(`caches.keys().then((keys) => Promise.all(keys.map((k) =>
+    caches.open(k).then((c) => c.keys()).then((r) => k + ':' + r.length))))`);
+  expect((await controlled(page)) && caches.length === 1 && /^dugout-[0-9a-f]{64}:4$/.test(caches[0]),
+    `after a reload the service worker serves the page from one cache of four files (${caches})`);
+  await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  try {
+    await page.send('Page.reload');
+    const home = await waitForScreen(page, 'home', 30000);
+    // The manifest is not one of the four files: it comes from the network or not at all.
+    const r = await page.evaluate(`fetch('manifest.webmanifest', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable')`);
+    expect(r === 'unreachable' && home.texts.clubNameDisplay === 'FC Boca',
+      `with the network cut off (the server ${r}) a reload still reaches the home screen`);
+  } finally {
+    await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await page.send('Page.close');
+  }
+}
+
+async function turnThePhone(chromium, url) {
+  const page = await openPage(chromium.browser);
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const hold = (width, height) => page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 3, mobile: true });
+  const asked = () => page.evaluate(`(() => { const t = document.getElementById('turn');
+    return getComputedStyle(t).display !== 'none' && t.getBoundingClientRect().width > 0 ? t.innerText.trim() : ''; })()`);
+  await hold(390, 844);
+  await page.send('Page.navigate', { url });
+  const first = await waitForScreen(page, 'home', 30000);
+  const sentence = await asked();
+  // The home screen's clock ticks once a second: the game runs under the sentence.
+  const later = await waitForScreen(page, 'home', 5000, (s) => s.texts.time_txt !== first.texts.time_txt);
+  expect(/turn your phone/i.test(sentence), `upright on a touch screen the page asks "${sentence}"`);
+  expect(true, `and the game goes on underneath (its clock ${first.texts.time_txt} then ${later.texts.time_txt})`);
+  await hold(844, 390);
+  const gone = await waitFor('the sentence to go in landscape', 5000, async () => {
+    const s = await asked();
+    return { done: s === '', value: true, seen: s };
+  });
+  const box = await page.evaluate(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
+    return { w: r.width, h: r.height, pageW: innerWidth, pageH: innerHeight }; })()`);
+  expect(gone && Math.abs(box.w / box.h - 800 / 480) < 0.01 && box.h === box.pageH,
+    `held in landscape the sentence is gone and the stage fills the height (${Math.round(box.w)}x${box.h} of ${box.pageW}x${box.pageH})`);
+  await page.send('Page.close');
+}
+
+export async function webapp({ chromium, url }) {
+  await compression(url);
+  await manifest(chromium, url);
+  await turnThePhone(chromium, url);
+  await offline(chromium, url);
+}
