@@ -6,7 +6,7 @@
 set(DUGOUT_WEB_DIST ${CMAKE_SOURCE_DIR}/build-web/dist CACHE PATH "Where the page is written")
 set(DUGOUT_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 set(DUGOUT_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that Debian's fonttools is installed for")
-set(DUGOUT_WEB_ICON_ART ${DUGOUT_ASSETS_DIR}/art/money_chest1.svg CACHE FILEPATH "The art the page's icons show")
+set(DUGOUT_WEB_ICON_ART ${DUGOUT_ASSETS_DIR}/art/money_chest1.svg)  # the full money chest
 
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
