@@ -2,8 +2,12 @@
 // browser asks for it and whole when not, the manifest loads with its icons,
 // the service worker keeps the game playable offline, and an upright touch
 // screen is asked to turn while the game goes on.
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { serve } from '../../scripts/web/serve.mjs';
 import { openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 import { expect, waitFor, waitForScreen } from './harness.mjs';
@@ -122,9 +126,45 @@ async function turnThePhone(chromium, url) {
   await page.send('Page.close');
 }
 
+// A worker made for another build than the server holds (an upload half done)
+// must not install: nothing is cached, and the game plays from the network.
+async function anotherBuild(chromium, url) {
+  const root = await mkdtemp(join(tmpdir(), 'dugout-another-build-'));
+  let server, page;
+  try {
+    for (const name of SERVED) {
+      let { body } = await get(url + name, undefined);
+      if (name === 'sw.js') body = Buffer.from(body.toString().replace(/const BUILD = '[0-9a-f]{64}'/, `const BUILD = '${'0'.repeat(64)}'`));
+      await writeFile(join(root, name || 'index.html'), body);
+    }
+    server = await serve(root, { port: 0 });
+    const other = `http://127.0.0.1:${server.address().port}/`;
+    page = await openPage(chromium.browser);
+    await page.send('Page.navigate', { url: other });
+    await waitForScreen(page, 'home', 30000);
+    // The page registers its worker once loaded; registering again is the same registration, now.
+    const outcome = await page.evaluate(`navigator.serviceWorker.register('sw.js').then((r) => new Promise((done) => {
+      const w = r.installing || r.waiting || r.active;
+      if (!w || w.state === 'redundant' || w.state === 'activated') return done(w ? w.state : 'none');
+      w.addEventListener('statechange', () => (w.state === 'redundant' || w.state === 'activated') && done(w.state));
+      setTimeout(() => done('still ' + w.state), 15000);
+    }))`);
+    await page.send('Page.reload');
+    await waitForScreen(page, 'home', 30000);
+    const kept = await page.evaluate('caches.keys()');
+    expect(outcome !== 'activated' && kept.length === 0 && !(await controlled(page)),
+      `a worker of another build than the server's does not install (${outcome}), caches nothing, and the game plays from the network`);
+  } finally {
+    await page?.send('Page.close');
+    server?.close();
+    await rm(root, { recursive: true, force: true });
+  }
+}
+
 export async function webapp({ chromium, url }) {
   await compression(url);
   await manifest(chromium, url);
   await turnThePhone(chromium, url);
   await offline(chromium, url);
+  await anotherBuild(chromium, url);
 }
