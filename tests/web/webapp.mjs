@@ -10,7 +10,7 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { serve } from '../../scripts/web/serve.mjs';
 import { openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
-import { expect, waitFor, waitForScreen } from './harness.mjs';
+import { expect, message, touch, waitFor, waitForScreen } from './harness.mjs';
 
 const SERVED = ['', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest'];
 
@@ -161,10 +161,29 @@ async function anotherBuild(chromium, url) {
   }
 }
 
+// A phone's browser without service workers, full screen or an orientation lock plays as ever.
+async function plainBrowser(chromium, url) {
+  const page = await openPage(chromium.browser);
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 3, mobile: true });
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {
+    source: `delete Navigator.prototype.serviceWorker; delete Element.prototype.requestFullscreen;
+      if (globalThis.ScreenOrientation) delete ScreenOrientation.prototype.lock;`,
+  });
+  await page.send('Page.navigate', { url });
+  await waitForScreen(page, 'home', 30000);
+  await touch(page, 'playdollar_btn');
+  await waitForScreen(page, 'playdollar', 10000);
+  expect((await message(page)) === '' && (await page.evaluate(`!('serviceWorker' in navigator)`)),
+    'a browser without service workers, full screen or orientation lock plays: a tap opens the $$$ screen');
+  await page.send('Page.close');
+}
+
 export async function webapp({ chromium, url }) {
   await compression(url);
   await manifest(chromium, url);
   await turnThePhone(chromium, url);
   await offline(chromium, url);
   await anotherBuild(chromium, url);
+  await plainBrowser(chromium, url);
 }
