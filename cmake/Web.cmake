@@ -71,7 +71,8 @@ target_link_options(dugout-icon PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -s
 
 # Manifest, icons, service worker and compressed copies, whenever the page is linked again.
 set(DUGOUT_WEB_PAGE_FILES ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
-                          ${CMAKE_SOURCE_DIR}/scripts/web/finish_page.mjs ${CMAKE_SOURCE_DIR}/scripts/web/png_write.mjs)
+                          ${CMAKE_SOURCE_DIR}/scripts/web/finish_page.mjs ${CMAKE_SOURCE_DIR}/scripts/web/png_write.mjs
+                          ${CMAKE_SOURCE_DIR}/scripts/web/precompress.mjs)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page-finished.stamp
   COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web/finish_page.mjs ${DUGOUT_WEB_DIST} ${CMAKE_SOURCE_DIR}/web

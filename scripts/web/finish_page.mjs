@@ -5,10 +5,10 @@
 //   node scripts/web/finish_page.mjs DIST WEB_DIR ICON_TOOL.js ART.svg
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { precompress } from './precompress.mjs';
 import { encodePng } from './png_write.mjs';
 
 const [dist, webDir, iconTool, art] = process.argv.slice(2);
@@ -20,8 +20,6 @@ if (!art) {
 // The service worker's own list, in its order: their hash names the build.
 const BUILD_FILES = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 const ICON_SIZES = [192, 512];
-// Already compressed: a copy would only be larger.
-const STORED_AS_IS = /\.(png|gz|br)$/;
 
 const hash = createHash('sha256');
 for (const f of BUILD_FILES) hash.update(readFileSync(join(dist, f)));
@@ -44,18 +42,5 @@ try {
   rmSync(scratch, { recursive: true, force: true });
 }
 
-for (const name of readdirSync(dist)) {
-  const file = join(dist, name);
-  if (/\.(gz|br)$/.test(name)) {
-    // A copy of a file that a build no longer makes would be served in its place.
-    if (!statSync(file.replace(/\.(gz|br)$/, ''), { throwIfNoEntry: false })) rmSync(file);
-    continue;
-  }
-  if (STORED_AS_IS.test(name) || !statSync(file).isFile()) continue;
-  const body = readFileSync(file);
-  writeFileSync(`${file}.gz`, gzipSync(body, { level: 9 }));
-  writeFileSync(`${file}.br`, brotliCompressSync(body, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length },
-  }));
-}
+precompress(dist);
 console.log(`The page is finished in ${dist}: build ${build.slice(0, 12)}`);
