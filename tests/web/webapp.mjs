@@ -126,21 +126,31 @@ async function turnThePhone(chromium, url) {
   await page.send('Page.close');
 }
 
-// A worker made for another build than the server holds (an upload half done)
-// must not install: nothing is cached, and the game plays from the network.
-async function anotherBuild(chromium, url) {
-  const root = await mkdtemp(join(tmpdir(), 'dugout-another-build-'));
+// A worker that cannot install leaves the game on the network, with nothing
+// cached: one made for another build than the server holds (an upload half
+// done), or one whose origin has no room for the cache.
+const CANNOT_INSTALL = [
+  {
+    what: 'of another build than the server`s',
+    sw: (text) => text.replace(/const BUILD = '[0-9a-f]{64}'/, `const BUILD = '${'0'.repeat(64)}'`),
+  },
+  { what: 'with no room for its cache', quota: 64 * 1024 },
+];
+
+async function cannotInstall(chromium, url, { what, sw = (text) => text, quota }) {
+  const root = await mkdtemp(join(tmpdir(), 'dugout-cannot-install-'));
   let server, page;
   try {
+    // A copy of the page on an origin of its own, without a worker's past.
     for (const name of SERVED) {
-      let { body } = await get(url + name, undefined);
-      if (name === 'sw.js') body = Buffer.from(body.toString().replace(/const BUILD = '[0-9a-f]{64}'/, `const BUILD = '${'0'.repeat(64)}'`));
-      await writeFile(join(root, name || 'index.html'), body);
+      const { body } = await get(url + name, undefined);
+      await writeFile(join(root, name || 'index.html'), name === 'sw.js' ? sw(body.toString()) : body);
     }
     server = await serve(root, { port: 0 });
-    const other = `http://127.0.0.1:${server.address().port}/`;
+    const origin = `http://127.0.0.1:${server.address().port}`;
     page = await openPage(chromium.browser);
-    await page.send('Page.navigate', { url: other });
+    if (quota) await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: quota });
+    await page.send('Page.navigate', { url: `${origin}/` });
     await waitForScreen(page, 'home', 30000);
     // The page registers its worker once loaded; registering again is the same registration, now.
     const outcome = await page.evaluate(`navigator.serviceWorker.register('sw.js').then((r) => new Promise((done) => {
@@ -152,8 +162,9 @@ async function anotherBuild(chromium, url) {
     await page.send('Page.reload');
     await waitForScreen(page, 'home', 30000);
     const kept = await page.evaluate('caches.keys()');
-    expect(outcome !== 'activated' && kept.length === 0 && !(await controlled(page)),
-      `a worker of another build than the server's does not install (${outcome}), caches nothing, and the game plays from the network`);
+    expect(outcome === 'redundant' && kept.length === 0 && !(await controlled(page)),
+      `a worker ${what} does not install (${outcome}), caches nothing, and the game plays from the network`,
+      `${kept.length} caches`);
   } finally {
     await page?.send('Page.close');
     server?.close();
@@ -184,6 +195,6 @@ export async function webapp({ chromium, url }) {
   await manifest(chromium, url);
   await turnThePhone(chromium, url);
   await offline(chromium, url);
-  await anotherBuild(chromium, url);
+  for (const kind of CANNOT_INSTALL) await cannotInstall(chromium, url, kind);
   await plainBrowser(chromium, url);
 }
