@@ -86,6 +86,10 @@ async function offline(chromium, url) {
     caches.open(k).then((c) => c.keys()).then((r) => k + ':' + r.length))))`);
   expect((await controlled(page)) && caches.length === 1 && /^dugout-[0-9a-f]{64}:4$/.test(caches[0]),
     `after a reload the service worker serves the page from one cache of four files (${caches})`);
+  // Manifest, icons and worker together make an app that a phone can put on its home screen.
+  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+  expect(installabilityErrors.length === 0, 'the browser finds the page installable as an app',
+    JSON.stringify(installabilityErrors));
   await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   try {
     await page.send('Page.reload');
