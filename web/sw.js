@@ -23,7 +23,8 @@ async function sha256(buffers) {
 // anything else (another build half uploaded, a full disk) fails the install,
 // and the game goes on from the network.
 async function fill() {
-  const responses = await Promise.all(FILES.map((f) => fetch(f, { cache: 'no-store' })));
+  // Checked with the server rather than fetched again: the page has just loaded them.
+  const responses = await Promise.all(FILES.map((f) => fetch(f, { cache: 'no-cache' })));
   if (!responses.every((r) => r.ok)) throw new Error('a file of the game is missing on the server');
   const bodies = await Promise.all(responses.map((r) => r.clone().arrayBuffer()));
   if ((await sha256(bodies)) !== BUILD) throw new Error('the server holds another build of the game');

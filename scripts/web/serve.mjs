@@ -1,13 +1,15 @@
 // Serves a folder of static files (the browser edition's build-web/dist) over
 // HTTP. Used by `./play web` and by the browser test. Like a static host, it
 // sends a file's precompressed copy (FILE.br, FILE.gz beside it) to a browser
-// that accepts that encoding, and the file as it is to any other.
+// that accepts that encoding, and the file as it is to any other; an ETag lets
+// a browser (and the game's service worker) check a file it holds without
+// fetching it again.
 //
 //   node scripts/web/serve.mjs DIR [--port N] [--all-interfaces]
 //
 // Localhost only unless --all-interfaces is given; port 0 takes a free one.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -38,16 +40,19 @@ function accepted(header = '') {
   return allowed;
 }
 
-// The file's body and encoding: the best precompressed copy the request accepts, else the file.
+// The file to send and its encoding: the best precompressed copy the request
+// accepts, else the file itself; null when there is no such file.
 async function pick(file, acceptEncoding) {
   const allowed = accepted(acceptEncoding);
-  for (const { name, suffix } of ENCODINGS) {
-    if (!allowed.has(name) && !allowed.has('*')) continue;
-    try {
-      return { body: await readFile(file + suffix), encoding: name };
-    } catch {}
+  const choices = ENCODINGS.filter(({ name }) => allowed.has(name) || allowed.has('*'));
+  for (const { name, suffix } of [...choices, { name: null, suffix: '' }]) {
+    const info = await stat(file + suffix).catch(() => null);
+    if (info?.isFile()) {
+      const tag = `"${name ?? 'identity'}-${info.size.toString(36)}-${Math.floor(info.mtimeMs).toString(36)}"`;
+      return { path: file + suffix, encoding: name, tag };
+    }
   }
-  return { body: await readFile(file), encoding: null };
+  return null;
 }
 
 // Starts serving `dir` on host:port; resolves to the server once it listens.
@@ -67,19 +72,22 @@ export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
       res.writeHead(403).end();
       return;
     }
-    try {
-      const { body, encoding } = await pick(file, req.headers['accept-encoding']);
-      res.writeHead(200, {
-        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-        'Content-Length': body.length,
-        'Cache-Control': 'no-cache',
-        Vary: 'Accept-Encoding',
-        ...(encoding && { 'Content-Encoding': encoding }),
-      });
-      res.end(req.method === 'HEAD' ? undefined : body);
-    } catch {
+    const chosen = await pick(file, req.headers['accept-encoding']);
+    const unchanged = chosen && req.headers['if-none-match']?.split(/\s*,\s*/).includes(chosen.tag);
+    const body = chosen && !unchanged ? await readFile(chosen.path).catch(() => null) : Buffer.alloc(0);
+    if (!chosen || !body) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found\n');
+      return;
     }
+    res.writeHead(unchanged ? 304 : 200, {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      ...(!unchanged && { 'Content-Length': body.length }),
+      'Cache-Control': 'no-cache',
+      ETag: chosen.tag,
+      Vary: 'Accept-Encoding',
+      ...(chosen.encoding && { 'Content-Encoding': chosen.encoding }),
+    });
+    res.end(req.method === 'HEAD' || unchanged ? undefined : body);
   });
   return new Promise((ok, fail) => {
     server.once('error', fail);

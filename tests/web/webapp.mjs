@@ -15,9 +15,9 @@ import { expect, message, touch, waitFor, waitForScreen } from './harness.mjs';
 const SERVED = ['', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest'];
 
 // One raw response, undecoded.
-function get(url, acceptEncoding) {
+function get(url, acceptEncoding, also = {}) {
   return new Promise((ok, fail) => {
-    const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+    const headers = { ...(acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding }), ...also };
     request(url, { headers }, (res) => {
       const parts = [];
       res.on('data', (p) => parts.push(p));
@@ -48,10 +48,15 @@ async function compression(url) {
         throw new Error(`${name || 'the page'} asked with "${accept}" comes ${r.headers['content-encoding'] ?? 'whole'}` +
           `, Vary ${r.headers.vary}, ${body.equals(plain.body) ? 'the same' : 'other'} bytes`);
       if (accept === 'gzip, deflate, br') sent += r.body.length;
+      // A browser holding this copy asks with its tag and gets no body; another copy's tag gets the body.
+      const again = await get(url + name, accept, { 'If-None-Match': r.headers.etag });
+      const other = await get(url + name, accept, { 'If-None-Match': plain.headers.etag });
+      if (again.status !== 304 || again.body.length || (encoding && other.status !== 200))
+        throw new Error(`${name || 'the page'} asked again with "${accept}" and its tag answers ${again.status}, another copy's tag ${other.status}`);
     }
     whole += plain.body.length;
   }
-  expect(true, `every file comes compressed when asked for, whole when not (${whole} bytes whole, ${sent} as brotli)`);
+  expect(true, `every file comes compressed when asked for, whole when not, and not again while unchanged (${whole} bytes whole, ${sent} as brotli)`);
 }
 
 async function manifest(chromium, url) {
