@@ -181,6 +181,21 @@ async function cannotInstall(chromium, url, { what, sw = (text) => text, quota }
   }
 }
 
+// On a phone the first tap asks for the whole screen, and acts as a tap all the same.
+async function firstTap(chromium, url) {
+  const page = await openPage(chromium.browser);
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 3, mobile: true });
+  await page.send('Page.navigate', { url });
+  await waitForScreen(page, 'home', 30000);
+  const before = await page.evaluate('!!document.fullscreenElement');
+  await touch(page, 'playdollar_btn');
+  await waitForScreen(page, 'playdollar', 10000);
+  await waitFor('the page to go full screen', 5000, async () => ({ done: await page.evaluate('!!document.fullscreenElement') }));
+  expect(!before, 'on a phone the first tap opens the $$$ screen and takes the whole screen');
+  await page.send('Page.close');
+}
+
 // A phone's browser without service workers, full screen or an orientation lock plays as ever.
 async function plainBrowser(chromium, url) {
   const page = await openPage(chromium.browser);
@@ -205,5 +220,6 @@ export async function webapp({ chromium, url }) {
   await turnThePhone(chromium, url);
   await offline(chromium, url);
   for (const kind of CANNOT_INSTALL) await cannotInstall(chromium, url, kind);
+  await firstTap(chromium, url);
   await plainBrowser(chromium, url);
 }
