@@ -8,7 +8,7 @@ DUGOUT_PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmar
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool)
 # The browser edition: its compiler, the JavaScript parser its optimiser needs,
 # the unpacker of Debian's source packages, and the browser of its test.
-DUGOUT_WEB_PACKAGES=(emscripten node-acorn dpkg-dev chromium)
+DUGOUT_WEB_PACKAGES=(emscripten node-acorn dpkg-dev chromium fonttools)  # fonttools cuts the fonts down
 
 missing_packages() {
   local p

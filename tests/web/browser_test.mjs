@@ -19,6 +19,7 @@ import { releaseCheck } from './release.mjs';
 import {
   audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
 } from './harness.mjs';
+import { webapp } from './webapp.mjs';
 
 const [dist = 'build-web/dist', screenshotPath = 'build-web/home.png'] = process.argv.slice(2);
 // Wider than the stage's aspect, so the stage is letterboxed at the sides.
@@ -40,8 +41,12 @@ async function play(page, url, thrown) {
   const colours = new Set();
   for (let y = 0; y < png.height; y += 4) for (let x = 0; x < png.width; x += 4) colours.add(png.rgb(x, y));
   expect(colours.size > 50, `the screenshot (${screenshotPath}) shows the drawn home screen`, `${colours.size} colours`);
-  expect(png.rgb(2, png.height >> 1) === 0 && png.rgb(png.width >> 1, 4) !== 0,
-    'the stage keeps its aspect: black bars beside it, drawing inside it');
+  // The page's background is the pitch's gradient, #185434 at the top to #0a2619 at the bottom.
+  const y = png.height >> 1, bar = png.rgb(2, y);
+  const pitch = [[0x18, 0x0a], [0x54, 0x26], [0x34, 0x19]].map(([top, bottom]) => top + ((bottom - top) * (y + 0.5)) / png.height);
+  const near = [bar >> 16, (bar >> 8) & 0xff, bar & 0xff].every((c, i) => Math.abs(c - pitch[i]) <= 3);
+  expect(near && png.rgb(png.width >> 1, 4) !== bar,
+    'the stage keeps its aspect: bars of the pitch`s colour beside it, drawing inside it', `bar ${bar.toString(16)}`);
 
   const t = home.texts;
   const money = Number(t.gameMoneyDisplay);
@@ -93,20 +98,25 @@ async function play(page, url, thrown) {
   expect(Number(home.texts.gameMoneyDisplay) === expected,
     `back home the money is ${expected} (stake ${stake} at odds ${odds})`, `home shows ${home.texts.gameMoneyDisplay}`);
 
-  // A phone turned upright: the canvas follows the page, the stage stays letterboxed and taps still land.
+  // A phone turned upright: the canvas follows the page as the stage's own box, sharp at the
+  // device's pixels, and taps still land.
   await page.send('Emulation.setDeviceMetricsOverride', { width: 400, height: 700, deviceScaleFactor: 2, mobile: true });
   const size = await waitFor('the canvas to follow the new page size', 10000, async () => {
-    const c = await page.evaluate(`(() => { const c = document.getElementById('canvas');
-      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, pageW: innerWidth, pageH: innerHeight }; })()`);
-    return { done: c.cssW === c.pageW && c.cssH === c.pageH && c.w === 2 * c.pageW && c.h === 2 * c.pageH, value: c, seen: JSON.stringify(c) };
+    const c = await page.evaluate(`(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, cssW: r.width, cssH: r.height, pageW: innerWidth, pageH: innerHeight }; })()`);
+    return { done: c.cssW === c.pageW && Math.abs(c.cssH - (c.pageW * 480) / 800) < 1 &&
+      Math.abs(c.w - 2 * c.cssW) <= 1 && Math.abs(c.h - 2 * c.cssH) <= 1, value: c, seen: JSON.stringify(c) };
   });
   await click(page, 'playdollar_btn');
   await waitForScreen(page, 'playdollar');
-  ok(`turned upright (${size.pageW}x${size.pageH} at 2 device pixels a pixel) the canvas fills the page and a click on $$$ still opens the $$$ screen`);
+  ok(`turned upright (${size.pageW}x${size.pageH} at 2 device pixels a pixel) the canvas is the stage's box across the page (${size.w}x${size.h} pixels) and a click on $$$ still opens the $$$ screen`);
   expect(thrown.length === 0, 'the page threw nothing', thrown.join('; '));
 }
 
 async function failedData(page, url) {
+  // The network's failure, not the service worker's copy of the data.
+  await page.send('Network.enable');
+  await page.send('Network.setBypassServiceWorker', { bypass: true });
   await page.send('Fetch.enable', { patterns: [{ urlPattern: '*index.data*' }] });
   const refuse = page.on((msg) => {
     if (msg.method === 'Fetch.requestPaused')
@@ -147,6 +157,7 @@ const checks = [
   async ({ chromium, url }) => noWebAssembly(await openPage(chromium.browser), url),
   contextLoss,
   releaseCheck,
+  webapp,
 ];
 
 function failure(e) {
