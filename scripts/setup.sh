@@ -14,8 +14,10 @@ DUGOUT_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
 # The browser edition: its build tools, its compiler, the JavaScript parser its
 # optimiser needs, the unpacker of Debian's source packages, and node to serve it.
 DUGOUT_WEB_PACKAGES=(cmake make nlohmann-json3-dev emscripten node-acorn dpkg-dev nodejs)
-# The browser that plays the browser edition in its test.
-DUGOUT_BROWSER_TEST_PACKAGES=(chromium)
+# The browser that plays the browser edition in its test; dbus-x11 gives its
+# settings library the session bus it asks for, which would otherwise come
+# with systemd.
+DUGOUT_BROWSER_TEST_PACKAGES=(chromium dbus-x11)
 
 # The oldest versions the commands work with: Debian 12's own.
 declare -A DUGOUT_TOOL_VERSIONS=([node]=18 [chromium]=112 [emcc]=3.1.6)
@@ -78,11 +80,11 @@ need_tools() {
     want=${DUGOUT_TOOL_VERSIONS[$tool]}
     have=$(tool_version "$tool")
     if [ -z "$have" ]; then
-      echo "$(basename "$0") needs $tool $want or newer, and there is no $tool on PATH." >&2
+      echo "${0##*/} needs $tool $want or newer, and there is no $tool on PATH." >&2
       exit 1
     fi
     if [ "$(printf '%s\n%s\n' "$want" "$have" | sort -V | head -1)" != "$want" ]; then
-      echo "$(basename "$0") needs $tool $want or newer, and $(command -v "$tool") is $have." >&2
+      echo "${0##*/} needs $tool $want or newer, and $(command -v "$tool") is $have." >&2
       exit 1
     fi
   done
