@@ -69,7 +69,12 @@ tool_version() {
   case $1 in
     node) node --version | sed 's/^v//' ;;
     chromium) chromium --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -1 ;;
-    emcc) emcc -dumpversion 2>/dev/null ;;
+    emcc)
+      # Its version file is read directly: asking emcc takes a third of a second.
+      local file
+      file=$(dirname "$(readlink -f "$(command -v emcc)")")/emscripten-version.txt
+      if [ -f "$file" ]; then tr -d '"' <"$file"; else emcc -dumpversion 2>/dev/null; fi
+      ;;
   esac
 }
 
