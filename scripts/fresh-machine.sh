@@ -119,9 +119,10 @@ as_user() {
 installed() {
   local count size
   count=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2/p' "$1" | awk '{ n += $1 } END { print n + 0 }')
-  size=$(sed -n 's/^Need to get \([0-9.,]*\) \([kM]B\).*/\1 \2/p' "$1" | tr -d , |
-    awk '{ n += ($2 == "kB") ? $1 / 1000 : $1 } END { printf "%.0f", n }')
-  [ "$count" != 0 ] && echo "$count packages, $size MB to download"
+  # "Need to get 131 MB of archives." or, from the cache, "Need to get 0 B/131 MB of archives."
+  size=$(sed -n 's|^Need to get \([^/]*/\)\?\([0-9.,]*\) \([kMG]\?B\) of archives.*|\2 \3|p' "$1" | tr -d , |
+    awk '{ n += $1 * ($2 == "GB" ? 1000 : $2 == "MB" ? 1 : $2 == "kB" ? 0.001 : 0.000001) } END { printf "%.0f", n }')
+  [ "$count" != 0 ] && echo "$count packages, $size MB of downloads"
 }
 
 # step NAME LOG SCRIPT: runs SCRIPT in the root, timed; sets $took and $step_status.
