@@ -17,17 +17,15 @@ WEB_LIBS=(
 
 # apt-get with a deb-src list and a cache of the build's own: the machine's
 # apt configuration is read but never changed. The list names the same
-# Debian archive that the machine installs its packages from.
+# Debian archives that the machine installs its packages from.
+source scripts/debian-sources.sh
 web_apt() {
-  local apt=$WEB_ROOT/apt
+  local apt=$WEB_ROOT/apt sources
   mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial"
-  if [ ! -s "$apt/parts/debian-src.sources" ]; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt/parts/debian-src.sources"
-    else
-      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\n\nTypes: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: bookworm-security\nComponents: main\n' \
-        >"$apt/parts/debian-src.sources"
-    fi
+  sources=$(debian_sources deb-src)
+  if [ "$sources" != "$(cat "$apt/parts/debian-src.sources" 2>/dev/null)" ]; then
+    echo "$sources" >"$apt/parts/debian-src.sources"
+    rm -f "$apt/.updated"
   fi
   apt-get -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/parts" \
     -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root "$@"

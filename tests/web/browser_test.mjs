@@ -7,7 +7,7 @@
 // data download and a browser without WebAssembly each end in one sentence.
 // Each check is one entry of `checks`; the helpers they share are in harness.mjs.
 //
-//   node --experimental-websocket tests/web/browser_test.mjs DIST SCREENSHOT
+//   node tests/web/browser_test.mjs DIST SCREENSHOT
 //
 // Prints one line per step and closes with "browser: N passed, N failed".
 import { writeFile } from 'node:fs/promises';

@@ -1,5 +1,8 @@
-// A small client of Chromium's DevTools protocol over Node's own WebSocket
-// (node --experimental-websocket on Node 20), and the headless browser it drives.
+// A small client of Chromium's DevTools protocol, and the headless browser it
+// drives. The protocol runs over the pipe Chromium opens with
+// --remote-debugging-pipe: it reads commands on its file descriptor 3 and
+// writes replies and events on 4, each message JSON text ended by a NUL byte.
+// No port, no socket and no WebSocket client, so any Node from 18 on will do.
 import { spawn } from 'node:child_process';
 import { accessSync, constants } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -19,12 +22,50 @@ export function findChromium() {
   throw new Error('No Chromium was found on PATH (install the chromium package or set DUGOUT_CHROMIUM).');
 }
 
+// The two ends of Chromium's pipe, seen as the little of a WebSocket that Session uses.
+class Pipe {
+  constructor(toBrowser, fromBrowser) {
+    this.toBrowser = toBrowser;
+    this.listeners = { message: [], close: [] };
+    let pending = [];
+    fromBrowser.on('data', (chunk) => {
+      // A message may span chunks and a chunk may hold several; text is decoded whole, so a
+      // character split between chunks stays intact.
+      let start = 0;
+      for (let end; (end = chunk.indexOf(0, start)) !== -1; start = end + 1) {
+        pending.push(chunk.subarray(start, end));
+        const data = Buffer.concat(pending).toString('utf8');
+        pending = [];
+        this.emit('message', { data });
+      }
+      if (start < chunk.length) pending.push(chunk.subarray(start));
+    });
+    fromBrowser.on('close', () => this.emit('close', {}));
+    // A browser gone mid-write shows as the read end closing.
+    fromBrowser.on('error', () => {});
+    toBrowser.on('error', () => {});
+  }
+
+  addEventListener(type, listen) {
+    this.listeners[type].push(listen);
+  }
+
+  emit(type, event) {
+    for (const listen of this.listeners[type]) listen(event);
+  }
+
+  send(text) {
+    this.toBrowser.write(`${text}\0`);
+  }
+}
+
 export class Session {
   constructor(socket) {
     this.socket = socket;
     this.nextId = 1;
     this.waiting = new Map();
     this.listeners = [];
+    this.closed = false;
     socket.addEventListener('message', (event) => {
       const msg = JSON.parse(event.data);
       if (msg.id && this.waiting.has(msg.id)) {
@@ -37,12 +78,14 @@ export class Session {
       }
     });
     socket.addEventListener('close', () => {
+      this.closed = true;
       for (const { fail, method } of this.waiting.values()) fail(new Error(`${method}: the browser closed the connection`));
       this.waiting.clear();
     });
   }
 
   send(method, params = {}, sessionId = undefined) {
+    if (this.closed) return Promise.reject(new Error(`${method}: the browser closed the connection`));
     const id = this.nextId++;
     return new Promise((ok, fail) => {
       this.waiting.set(id, { ok, fail, method });
@@ -55,14 +98,6 @@ export class Session {
   }
 }
 
-function connect(url) {
-  return new Promise((ok, fail) => {
-    const socket = new WebSocket(url);
-    socket.addEventListener('open', () => ok(new Session(socket)), { once: true });
-    socket.addEventListener('error', () => fail(new Error(`cannot reach DevTools at ${url}`)), { once: true });
-  });
-}
-
 // Starts headless Chromium with a fresh profile; resolves to { browser, close }.
 export async function launch({ width, height, startMs = 30000 }) {
   const profile = await mkdtemp(join(tmpdir(), 'dugout-chromium-'));
@@ -70,30 +105,17 @@ export async function launch({ width, height, startMs = 30000 }) {
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--no-default-browser-check',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-extensions', '--disable-dev-shm-usage', '--mute-audio',
-    `--window-size=${width},${height}`, `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+    `--window-size=${width},${height}`, `--user-data-dir=${profile}`, '--remote-debugging-pipe',
   ];
   // Chromium refuses to start as root with its sandbox on; a player's browser keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   args.push('about:blank');
-  const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
   let stderr = '';
-  const url = await new Promise((ok, fail) => {
-    const timer = setTimeout(() => fail(new Error(`Chromium did not open DevTools within ${startMs} ms:\n${stderr.slice(-2000)}`)), startMs);
-    child.stderr.on('data', (chunk) => {
-      stderr += chunk;
-      const found = /DevTools listening on (ws:\/\/\S+)/.exec(stderr);
-      if (found) {
-        clearTimeout(timer);
-        ok(found[1]);
-      }
-    });
-    child.once('exit', (code) => {
-      clearTimeout(timer);
-      fail(new Error(`Chromium exited (${code}) before DevTools opened:\n${stderr.slice(-2000)}`));
-    });
+  child.stderr.on('data', (chunk) => {
+    stderr = (stderr + chunk).slice(-4000);
   });
-  child.stderr.resume();
-  const browser = await connect(url);
+  const browser = new Session(new Pipe(child.stdio[3], child.stdio[4]));
   const close = async () => {
     try {
       await Promise.race([browser.send('Browser.close'), new Promise((ok) => setTimeout(ok, 3000))]);
@@ -103,6 +125,24 @@ export async function launch({ width, height, startMs = 30000 }) {
     } catch {}
     await rm(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
   };
+  // The first reply says the browser is up; it answers as soon as it has started.
+  let timer;
+  const started = Promise.race([
+    browser.send('Browser.getVersion'),
+    new Promise((ok, fail) => {
+      timer = setTimeout(() => fail(new Error(`Chromium did not answer within ${startMs} ms`)), startMs);
+      child.once('error', (e) => fail(new Error(`Chromium did not start: ${e.message}`)));
+      child.once('exit', (code, signal) => fail(new Error(`Chromium exited (${code ?? signal}) as it started`)));
+    }),
+  ]);
+  try {
+    await started;
+  } catch (e) {
+    await close();
+    throw new Error(`${e.message}:\n${stderr.slice(-2000)}`);
+  } finally {
+    clearTimeout(timer);
+  }
   return { browser, close };
 }
 
