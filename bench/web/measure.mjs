@@ -4,7 +4,7 @@
 // CPU of all the browser's processes over 10 s on the home screen, the team sheet
 // and during a match, with the frames the game's loop presented meanwhile.
 //
-//   node --experimental-websocket bench/web/measure.mjs [DIST]
+//   node bench/web/measure.mjs [DIST]
 //
 // A benchmark, not a test: the machine is shared, so read the ratios to the
 // blank page rather than the absolute figures.
