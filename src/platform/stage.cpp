@@ -101,6 +101,7 @@ void Stage::settle() {
     screen_ = &layout_.frames[static_cast<std::size_t>(slot_)];
     playing_ = true;
     ++entrySerial_;
+    screenRevision_ = nextRevision();
     const Setup& setup = setups_[static_cast<std::size_t>(slot_)];
     if (!setup) continue;
     ++depth_;
@@ -167,13 +168,14 @@ Stage::Instance& Stage::written(Instance& i) {
 }
 
 void Stage::setText(std::string_view name, std::string_view text) {
-  Instance& i = written(name);
-  if (i.text != text) i.text.assign(text);
+  setText(InstanceRef{instance(name).index}, text);
 }
 
 void Stage::setText(InstanceRef ref, std::string_view text) {
   Instance& i = written(instances_[ref.index]);
-  if (i.text != text) i.text.assign(text);
+  if (i.text == text) return;
+  i.text.assign(text);
+  changed(i);
 }
 
 const std::string& Stage::text(std::string_view name) const {
@@ -194,7 +196,13 @@ Point Stage::placedPosition(std::string_view name) const {
 }
 
 void Stage::setPosition(std::string_view name, double x, double y) {
-  written(name).pos = Point{x, y};
+  Instance& i = written(name);
+  // Where the instance already shows (its own place, else its placement) is no change.
+  const Point was = i.pos ? *i.pos : position(name);
+  i.pos = Point{x, y};
+  if (was.x == x && was.y == y) return;
+  changed(i);
+  i.placeRevision = i.revision;
 }
 
 Point Stage::position(std::string_view name) const {
@@ -206,7 +214,20 @@ Point Stage::position(std::string_view name) const {
 }
 
 void Stage::setAlpha(std::string_view name, double alpha) {
-  written(name).alpha = alpha;
+  Instance& i = written(name);
+  if (i.alpha == alpha) return;
+  i.alpha = alpha;
+  changed(i);
+}
+
+Stage::Revision Stage::revisionOf(std::string_view name) const {
+  const Instance* i = findInstance(name);
+  return i ? i->revision : 0;
+}
+
+Stage::Revision Stage::placeRevisionOf(std::string_view name) const {
+  const Instance* i = findInstance(name);
+  return i ? i->placeRevision : 0;
 }
 
 double Stage::alpha(std::string_view name) const {
@@ -217,16 +238,22 @@ double Stage::alpha(std::string_view name) const {
 // --- wiring and presses --------------------------------------------------------
 
 void Stage::wire(std::string_view button, std::string_view handler, std::function<void()> fn) {
-  Wiring& wiring = instance(button).wiring;
+  Instance& i = instance(button);
+  Wiring& wiring = i.wiring;
   if (std::any_of(wiring.begin(), wiring.end(), [&](const auto& w) { return w.first == handler; }))
     return;
   wiring.emplace_back(std::string(handler), std::move(fn));
+  // A button shows whether it is wired, not to how many handlers.
+  if (wiring.size() == 1) changed(i);
 }
 
 void Stage::unwire(std::string_view button, std::string_view handler) {
   std::uint32_t k = byName_.find(button);
   if (k == NameIndex::kNone) return;
-  std::erase_if(instances_[k].wiring, [&](const auto& w) { return w.first == handler; });
+  Instance& i = instances_[k];
+  if (std::erase_if(i.wiring, [&](const auto& w) { return w.first == handler; }) &&
+      i.wiring.empty())
+    changed(i);
 }
 
 std::vector<std::string> Stage::handlersOf(std::string_view button) const {
@@ -314,7 +341,9 @@ void Stage::unsubscribe(SubscriptionId id) {
 std::shared_ptr<Clip> Stage::addClip(std::string_view className, double x, double y) {
   if (!layout_.clips.count(std::string(className)))
     programmingError("clip class " + std::string(className) + " is not in the library");
-  auto clip = std::shared_ptr<Clip>(new Clip(std::string(className), x, y, scheduler_.nowMs()));
+  clipsChanged();
+  auto clip = std::shared_ptr<Clip>(
+      new Clip(*this, clipsRevision_, std::string(className), x, y, scheduler_.nowMs()));
   clips_.push_back(clip);
   updateTicker();
   return clip;
@@ -351,6 +380,7 @@ void Stage::frameTick() {
     Clip& clip = *clips_[k];
     if (!clip.playing_ || clip.bornMs_ >= at) continue;
     ++clip.frame_;
+    if (clip.onStage_) clipsChanged();
     auto script = clip.scripts_.find(clip.frame_);
     if (script != clip.scripts_.end()) deliver(script->second);
   }

@@ -30,16 +30,26 @@ class Clip {
   double y() const { return y_; }
   bool onStage() const { return onStage_; }
   bool playing() const { return playing_; }
+  // Tells this clip from every other the stage has made, live or gone.
+  std::uint64_t serial() const { return serial_; }
 
   // Runs `script` when the clip reaches `frame` (2 or later).
   void onFrame(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
-  void removeFromStage() { onStage_ = false; }
+  void removeFromStage();
   void stop() { playing_ = false; }
 
  private:
   friend class Stage;
-  Clip(std::string className, double x, double y, std::uint64_t bornMs)
-      : className_(std::move(className)), x_(x), y_(y), bornMs_(bornMs) {}
+  Clip(Stage& stage, std::uint64_t serial, std::string className, double x, double y,
+       std::uint64_t bornMs)
+      : stage_(&stage),
+        serial_(serial),
+        className_(std::move(className)),
+        x_(x),
+        y_(y),
+        bornMs_(bornMs) {}
+  Stage* stage_;
+  std::uint64_t serial_;
   std::string className_;
   double x_, y_;
   std::uint64_t bornMs_;  // frame 1 stays on the stage until the first tick after this
@@ -94,6 +104,21 @@ class Stage {
   void setAlpha(std::string_view name, double alpha);
   double alpha(std::string_view name) const;
   bool places(std::string_view name) const;
+
+  // --- what changed ----------------------------------------------------------
+  // Every write that changes what is shown takes the next revision of the stage; the
+  // same value written again takes none. A renderer notes revision() when it draws and
+  // later asks which instances, clips or screen visit are newer than that.
+  using Revision = std::uint64_t;
+  Revision revision() const { return revision_; }
+  // The last change of the instance's text, place, opacity or wired state (0: none).
+  Revision revisionOf(InstanceRef ref) const { return instances_[ref.index].revision; }
+  Revision revisionOf(std::string_view name) const;
+  // The last change of the instance's place alone.
+  Revision placeRevisionOf(std::string_view name) const;
+  // The last arrival on a screen, and the last change of the clips on stage.
+  Revision screenRevision() const { return screenRevision_; }
+  Revision clipsRevision() const { return clipsRevision_; }
   // Writes to names the current screen does not place: how many, and each name once.
   std::uint64_t strayWrites() const { return strayWrites_; }
   const std::vector<std::string>& strayNames() const { return strays_; }
@@ -136,6 +161,7 @@ class Stage {
   std::optional<std::uint64_t> nextWake() const { return scheduler_.nextDue(); }
 
  private:
+  friend class Clip;
   using Wiring = std::vector<std::pair<std::string, std::function<void()>>>;
   // Every name the stage has heard of: the layout's named items first, then any other
   // name written or wired. `itemOn` holds, per frame of the layout (by its place in
@@ -145,6 +171,7 @@ class Stage {
     std::string text;
     std::optional<Point> pos;
     double alpha = 1.0;
+    Revision revision = 0, placeRevision = 0;
     std::vector<std::int32_t> itemOn;
     const Item* first = nullptr;  // its first placement in the layout
     bool strayNoted = false;
@@ -168,6 +195,9 @@ class Stage {
   Instance& written(std::string_view name) { return written(instance(name)); }
   Instance& written(Instance& i);
   int slotOf(int frame) const;
+  Revision nextRevision() { return ++revision_; }
+  void changed(Instance& i) { i.revision = nextRevision(); }
+  void clipsChanged() { clipsRevision_ = nextRevision(); }
   void settle();
   void frameTick();
   void updateTicker();
@@ -196,6 +226,12 @@ class Stage {
   bool playing_ = false;
   int depth_ = 0;
   std::uint64_t entrySerial_ = 0;
+  Revision revision_ = 0, screenRevision_ = 0, clipsRevision_ = 0;
 };
+
+inline void Clip::removeFromStage() {
+  if (onStage_) stage_->clipsChanged();
+  onStage_ = false;
+}
 
 }  // namespace dd
