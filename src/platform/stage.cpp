@@ -101,7 +101,7 @@ void Stage::settle() {
     screen_ = &layout_.frames[static_cast<std::size_t>(slot_)];
     playing_ = true;
     ++entrySerial_;
-    screenRevision_ = nextRevision();
+    screenRevision_ = shownChange();
     const Setup& setup = setups_[static_cast<std::size_t>(slot_)];
     if (!setup) continue;
     ++depth_;

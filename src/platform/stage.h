@@ -106,11 +106,13 @@ class Stage {
   bool places(std::string_view name) const;
 
   // --- what changed ----------------------------------------------------------
-  // Every write that changes what is shown takes the next revision of the stage; the
-  // same value written again takes none. A renderer notes revision() when it draws and
-  // later asks which instances, clips or screen visit are newer than that.
+  // Every write that changes an instance, the clips or the screen takes the next
+  // revision of the stage; the same value written again takes none. A renderer notes
+  // revision() when it draws and later asks which of them are newer than that.
   using Revision = std::uint64_t;
-  Revision revision() const { return revision_; }
+  // The last change of what the current screen shows: a write to an instance it does
+  // not place counts only for that instance.
+  Revision revision() const { return shownRevision_; }
   // The last change of the instance's text, place, opacity or wired state (0: none).
   Revision revisionOf(InstanceRef ref) const { return instances_[ref.index].revision; }
   Revision revisionOf(std::string_view name) const;
@@ -196,8 +198,9 @@ class Stage {
   Instance& written(Instance& i);
   int slotOf(int frame) const;
   Revision nextRevision() { return ++revision_; }
-  void changed(Instance& i) { i.revision = nextRevision(); }
-  void clipsChanged() { clipsRevision_ = nextRevision(); }
+  Revision shownChange() { return shownRevision_ = nextRevision(); }
+  void changed(Instance& i) { i.revision = placesHere(i) ? shownChange() : nextRevision(); }
+  void clipsChanged() { clipsRevision_ = shownChange(); }
   void settle();
   void frameTick();
   void updateTicker();
@@ -226,7 +229,7 @@ class Stage {
   bool playing_ = false;
   int depth_ = 0;
   std::uint64_t entrySerial_ = 0;
-  Revision revision_ = 0, screenRevision_ = 0, clipsRevision_ = 0;
+  Revision revision_ = 0, shownRevision_ = 0, screenRevision_ = 0, clipsRevision_ = 0;
 };
 
 inline void Clip::removeFromStage() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,71 @@ TEST_F(StageTest, AHandlerAttachedDuringATickFirstRunsOnTheNextTick) {
   EXPECT_EQ(runs, (std::vector<std::string>{"first"}));
   b.advance(40);
   EXPECT_EQ(runs, (std::vector<std::string>{"first", "late at 80", "inner at 80"}));
+}
+
+// A renderer asks the stage what changed: a write that changes what an instance shows
+// raises its revision, the same value again raises nothing.
+TEST_F(StageTest, WritesThatChangeAnInstanceRaiseItsRevisionAndOnlyThose) {
+  Stage& st = b.stage;
+  st.gotoFrame(3);
+  struct Step {
+    const char* what;
+    std::function<void()> write;
+    bool raises, moves;
+  } steps[] = {
+      {"a new text", [&] { st.setText("bill", "A"); }, true, false},
+      {"the same text", [&] { st.setText("bill", "A"); }, false, false},
+      {"its placement as its place", [&] { st.setPosition("bill", 0, 100); }, false, false},
+      {"a new place", [&] { st.setPosition("bill", 5, 100); }, true, true},
+      {"the same place", [&] { st.setPosition("bill", 5, 100); }, false, false},
+      {"its opacity as it is", [&] { st.setAlpha("bill", 1.0); }, false, false},
+      {"a new opacity", [&] { st.setAlpha("bill", 0.5); }, true, false},
+      {"wired", [&] { st.wire("bill", "first", [] {}); }, true, false},
+      {"a second handler", [&] { st.wire("bill", "second", [] {}); }, false, false},
+      {"one of two unwired", [&] { st.unwire("bill", "first"); }, false, false},
+      {"the last unwired", [&] { st.unwire("bill", "second"); }, true, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const Stage::Revision before = st.revision(), placed = st.placeRevisionOf("bill");
+    step.write();
+    EXPECT_EQ(st.revision() > before, step.raises);
+    EXPECT_EQ(st.revisionOf("bill"), step.raises ? st.revision() : st.revisionOf("bill"));
+    EXPECT_EQ(st.placeRevisionOf("bill") > placed, step.moves);
+  }
+}
+
+TEST_F(StageTest, AWriteToAnInstanceOffTheScreenChangesNothingShown) {
+  const Stage::Revision shown = b.stage.revision();
+  b.stage.setPosition("bill", 7, 7);  // placed on frame 3 only
+  EXPECT_EQ(b.stage.revision(), shown);
+  const Stage::Revision bill = b.stage.revisionOf("bill");
+  EXPECT_GT(bill, shown);
+  b.stage.gotoFrame(3);
+  EXPECT_GT(b.stage.screenRevision(), bill) << "an arrival is newer than every earlier write";
+  EXPECT_EQ(b.stage.revision(), b.stage.screenRevision());
+}
+
+TEST_F(StageTest, ClipsRaiseTheirRevisionWhenMadeMovedOnOrTakenOff) {
+  Stage& st = b.stage;
+  auto rev = [&] { return st.clipsRevision(); };
+  Stage::Revision was = rev();
+  auto clip = st.addClip("spark", 0, 0);
+  EXPECT_GT(rev(), was);
+  was = rev();
+  b.advance(40);
+  EXPECT_GT(rev(), was) << "on to frame 2";
+  EXPECT_EQ(st.revision(), rev());
+  clip->stop();
+  was = rev();
+  b.advance(80);
+  EXPECT_EQ(rev(), was) << "a stopped clip stays as it is";
+  clip->removeFromStage();
+  EXPECT_GT(rev(), was);
+  was = rev();
+  clip->removeFromStage();
+  EXPECT_EQ(rev(), was);
+  EXPECT_NE(st.addClip("spark", 0, 0)->serial(), clip->serial());
 }
 
 }  // namespace

@@ -18,24 +18,30 @@ int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now) {
 bool EventLoop::turn(int timeoutMs) {
   SDL_Event e;
   bool got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-  if (got) {
-    take(e);
-    while (SDL_PollEvent(&e)) take(e);
-  }
+  if (got) take(e);
+  step();
+  if (wantsPresent()) present();
+  return !quit_;
+}
+
+bool EventLoop::step() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) take(e);
   // Every tap was aimed while draining: a tap that a screen before it left
   // behind is dropped by the stage, never pressed on the new screen.
   auto actions = std::move(pending_);
   pending_.clear();
   for (auto& act : actions) act();
   stage_.runDue(clock_.nowMs());
-  if (exposed_ || renderer_.changed()) {
-    if (exposed_) renderer_.redrawWhole();
-    renderer_.render();
-    renderer_.present();
-    exposed_ = false;
-    ++framesDrawn_;
-  }
   return !quit_;
+}
+
+void EventLoop::present() {
+  if (exposed_) renderer_.redrawWhole();
+  renderer_.render();
+  renderer_.present();
+  exposed_ = false;
+  ++framesDrawn_;
 }
 
 namespace {

@@ -33,6 +33,12 @@ class EventLoop {
   // drains every pending one, delivers what they asked for, runs the timers due
   // and redraws if anything changed. Returns false once the window was closed.
   bool turn(int timeoutMs);
+  // A turn in two halves, for a platform that paces its presents itself: delivers every
+  // pending event and runs what is due (false once the window was closed), then,
+  // whenever the platform chooses, presents the screen if it changed.
+  bool step();
+  bool wantsPresent() const { return exposed_ || renderer_.changed(); }
+  void present();
   std::size_t framesDrawn() const { return framesDrawn_; }
   const Stage& stage() const { return stage_; }
   const Clock& clock() const { return clock_; }
