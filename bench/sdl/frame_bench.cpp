@@ -84,6 +84,16 @@ void TeamSheet_Redraw(benchmark::State& state) {
 }
 BENCHMARK(TeamSheet_Redraw)->Unit(benchmark::kMillisecond);
 
+// A loop turn on the team sheet with nothing new: the question "did anything change?",
+// asked on every turn, mostly answered no.
+void TeamSheet_ChangeCheck(benchmark::State& state) {
+  DrawnGame g;
+  g.backend.stage.gotoLabel("teamandtactic");
+  g.frame();
+  for (auto _ : state) benchmark::DoNotOptimize(g.renderer.changed());
+}
+BENCHMARK(TeamSheet_ChangeCheck);
+
 // Arriving on the team sheet: the static layer drawn anew, then the frame.
 void TeamSheet_FirstDraw(benchmark::State& state) {
   DrawnGame g;

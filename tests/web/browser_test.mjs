@@ -16,6 +16,7 @@ import { launch, openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 import { contextLoss } from './context_loss.mjs';
 import { releaseCheck } from './release.mjs';
+import { idle } from './idle.mjs';
 import {
   audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
 } from './harness.mjs';
@@ -158,6 +159,7 @@ const checks = [
   contextLoss,
   releaseCheck,
   webapp,
+  idle,
 ];
 
 function failure(e) {

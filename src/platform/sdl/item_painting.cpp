@@ -51,8 +51,7 @@ SDL_FRect ItemPainter::boundsOf(const Item& item, std::size_t index, float scale
   if (showsText(item.kind)) {
     PlacedText t = placeText(item, index, box, scale);
     if (t.clipped) {
-      SDL_FRect c{static_cast<float>(t.clip.x), static_cast<float>(t.clip.y),
-                  static_cast<float>(t.clip.w), static_cast<float>(t.clip.h)};
+      const SDL_FRect c = toFRect(t.clip);
       SDL_FRect cut;
       if (SDL_IntersectFRect(&t.dst, &c, &cut)) SDL_UnionFRect(&b, &cut, &b);
     } else if (t.image.texture) {

@@ -10,6 +10,11 @@ namespace dd::sdl {
 // "#rrggbb" as a colour; anything else gives `fallback`.
 SDL_Color parseColor(std::string_view hex, SDL_Color fallback);
 
+inline SDL_FRect toFRect(const SDL_Rect& r) {
+  return SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                   static_cast<float>(r.h)};
+}
+
 // Fills a rectangle with rounded corners of `radius` (stage pixels), blended.
 void fillRoundedRect(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color color);
 

@@ -5,6 +5,7 @@
 #include "platform/sdl/backdrop.h"
 #include "platform/sdl/clip_drawing.h"
 #include "platform/sdl/layer_plan.h"
+#include "platform/sdl/paint.h"
 
 namespace dd::sdl {
 
@@ -85,9 +86,7 @@ std::vector<Shown> StageRenderer::shownOverLayer(float scale) {
     if (!clip->onStage()) continue;
     auto frame = clipFrame(stage_, *clip);
     if (!frame) continue;
-    now.push_back(Shown{SDL_FRect{static_cast<float>(frame->x), static_cast<float>(frame->y),
-                                  static_cast<float>(frame->w), static_cast<float>(frame->h)},
-                        items.size(), clip->serial(),
+    now.push_back(Shown{toFRect(*frame), items.size(), clip->serial(),
                         static_cast<std::uint64_t>(clip->currentFrame())});
   }
   return now;
@@ -98,8 +97,7 @@ void StageRenderer::drawWithin(const SDL_Rect& rect, const std::vector<Shown>& n
   SDL_RenderSetClipRect(r, &rect);
   painter_.clipAllTo(&rect);
   layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
-  const SDL_FRect area{static_cast<float>(rect.x), static_cast<float>(rect.y),
-                       static_cast<float>(rect.w), static_cast<float>(rect.h)};
+  const SDL_FRect area = toFRect(rect);
   const std::size_t items = stage_.screen().items.size();
   for (const Shown& shown : now)
     if (shown.item < items && SDL_HasIntersectionF(&shown.bounds, &area))
