@@ -167,15 +167,18 @@ Stage::Instance& Stage::written(Instance& i) {
   return i;
 }
 
-void Stage::setText(std::string_view name, std::string_view text) {
-  setText(InstanceRef{instance(name).index}, text);
-}
-
-void Stage::setText(InstanceRef ref, std::string_view text) {
-  Instance& i = written(instances_[ref.index]);
+inline void Stage::writeText(Instance& i, std::string_view text) {
   if (i.text == text) return;
   i.text.assign(text);
   changed(i);
+}
+
+void Stage::setText(std::string_view name, std::string_view text) {
+  writeText(written(name), text);
+}
+
+void Stage::setText(InstanceRef ref, std::string_view text) {
+  writeText(written(instances_[ref.index]), text);
 }
 
 const std::string& Stage::text(std::string_view name) const {
@@ -198,19 +201,22 @@ Point Stage::placedPosition(std::string_view name) const {
 void Stage::setPosition(std::string_view name, double x, double y) {
   Instance& i = written(name);
   // Where the instance already shows (its own place, else its placement) is no change.
-  const Point was = i.pos ? *i.pos : position(name);
+  const Point was = positionOf(i);
   i.pos = Point{x, y};
   if (was.x == x && was.y == y) return;
   changed(i);
   i.placeRevision = i.revision;
 }
 
+Point Stage::positionOf(const Instance& i) const {
+  if (i.pos) return *i.pos;
+  const Item* item = placement(i);
+  return item ? Point{item->x, item->y} : Point{};
+}
+
 Point Stage::position(std::string_view name) const {
   const Instance* i = findInstance(name);
-  if (!i) return {};
-  if (i->pos) return *i->pos;
-  const Item* item = placement(*i);
-  return item ? Point{item->x, item->y} : Point{};
+  return i ? positionOf(*i) : Point{};
 }
 
 void Stage::setAlpha(std::string_view name, double alpha) {

@@ -192,10 +192,12 @@ class Stage {
   Instance& addInstance(std::string_view name);
   // The item that places the instance on the current screen, else its first placement.
   const Item* placement(const Instance& i) const;
+  Point positionOf(const Instance& i) const;
   bool placesHere(const Instance& i) const;
   // Finds or makes the instance and counts the write if the screen does not place it.
   Instance& written(std::string_view name) { return written(instance(name)); }
   Instance& written(Instance& i);
+  void writeText(Instance& i, std::string_view text);
   int slotOf(int frame) const;
   Revision nextRevision() { return ++revision_; }
   Revision shownChange() { return shownRevision_ = nextRevision(); }
