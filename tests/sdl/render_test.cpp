@@ -47,6 +47,9 @@ TEST(SdlRenderMini, AnIdleScreenIsNotDrawnAgainAndATextChangeIsRedrawnOnce) {
   m.stage().setText("msgDisplay", "Stake at least 100.");
   m.pump();
   EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1) << "the same text again changes nothing";
+  m.stage().setText("clockElsewhere", "00:00:01");
+  m.pump();
+  EXPECT_EQ(m.backend->loop.framesDrawn(), frames + 1) << "nor a text the screen does not show";
 }
 
 TEST(SdlRenderMini, AButtonWiredOrUnwiredOnTheSameScreenIsRedrawn) {
