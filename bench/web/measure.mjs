@@ -18,6 +18,7 @@ import { click, hook, sleep, waitFor, waitForScreen } from '../../tests/web/harn
 const dist = process.argv[2] ?? 'build-web/dist';
 const RUNS = 5;
 const WINDOW_MS = 10000;
+const SETTLE_MS = 6000;
 const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
 const NETWORK = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
 
@@ -116,7 +117,10 @@ async function main() {
 
     const page = await phonePage(chromium, base);
     await waitForScreen(page, 'home', 30000);
-    await sleep(1000);
+    // Start-up work goes on for a few seconds after the first frame (the browser compiles
+    // the game's code again, optimised, and the service worker fills its cache): idle
+    // is measured after it.
+    await sleep(SETTLE_MS);
     const cpuRow = (what, m) => {
       row(what, blank.cpu.toFixed(1), m.cpu.toFixed(1), '%');
       rows.push(`  frames presented in ${WINDOW_MS / 1000} s: ${m.frames}`);
