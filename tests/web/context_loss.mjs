@@ -40,6 +40,15 @@ export async function contextLoss({ chromium, url }) {
   const sheet = await waitForScreen(page, 'teamandtactic');
   const homeButton = sheet.wired.find((name) => name.startsWith('home_btn'));
   await sleep(300);
+  // Another formation redraws only where the sheet changed, into the buffer the page
+  // keeps: the whole frame drawn after the context's return must show the same.
+  const framesWhole = await hook(page, 'frames');
+  await click(page, 'tactic433');
+  await waitFor('the new formation to be drawn', 5000, async () => {
+    const frames = await hook(page, 'frames');
+    return { done: frames > framesWhole, seen: `${frames} frames` };
+  });
+  await sleep(300);
   const before = await shot(page);
 
   expect(await page.evaluate(keepContext), 'the canvas draws with WebGL, which can lose its context');
@@ -56,7 +65,8 @@ export async function contextLoss({ chromium, url }) {
   });
   const after = await shot(page);
   const n = differing(before, after);
-  expect(n === 0, 'after the context came back the screen is drawn as before', `${n} pixels differ`);
+  expect(n === 0, 'after the context came back the screen is drawn as before, also where a change was drawn alone',
+    `${n} pixels differ`);
 
   await touch(page, homeButton);
   await waitForScreen(page, 'home', 5000);

@@ -7,6 +7,11 @@
 
 namespace dd::sdl {
 
+// Asks, before the window's renderer is made, that what a frame draws stays in the
+// window's buffer after it is shown; true where the platform keeps it. A frame then
+// need draw only where something changed.
+bool keepDrawnPixels();
+
 // Starts watching the device of the window just opened.
 void watchRenderDevice();
 

@@ -4,6 +4,11 @@
 
 namespace dd::sdl {
 
+// Where the accelerated renderer runs, it draws each frame whole.
+bool keepDrawnPixels() {
+  return false;
+}
+
 void watchRenderDevice() {}
 
 void remakingRenderer(const std::function<void()>& remake) {

@@ -89,6 +89,7 @@ Window::Window(int stageW, int stageH, const std::string& title, float scale)
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(stageW * s), static_cast<int>(stageH * s),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  keptPixels_ = keepDrawnPixels();
   if (window_) renderer_ = createRenderer(window_);
   if (!renderer_) {
     std::string why = SDL_GetError();
@@ -119,6 +120,10 @@ bool Window::remakeRenderer() {
 }
 
 void Window::presentRects(const std::vector<SDL_Rect>& stageRects) {
+  if (!software_) {  // a kept buffer shows every pixel it holds
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const float s = scale();

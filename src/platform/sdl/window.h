@@ -39,8 +39,9 @@ class Window {
   }
   // Whether what is drawn stays in the window's pixels after presenting, so that a
   // frame may redraw only what changed: SDL's software renderer draws straight
-  // into the window surface; other renderers leave the back buffer undefined.
-  bool keepsDrawnPixels() const { return software_; }
+  // into the window surface, and a browser keeps its WebGL buffer when asked to;
+  // other renderers leave the back buffer undefined.
+  bool keepsDrawnPixels() const { return software_ || keptPixels_; }
   // Whether frames are drawn by SDL's software renderer (see renderer_choice.h).
   bool software() const { return software_; }
   // Shows only these stage rectangles of what was drawn (keepsDrawnPixels() only).
@@ -56,6 +57,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
+  bool keptPixels_ = false;  // the platform keeps the buffer between presents
   std::vector<SDL_Rect> outputRects_;
 };
 

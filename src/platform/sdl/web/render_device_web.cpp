@@ -37,7 +37,17 @@ EM_JS(void, holdCanvasHandlers, (int hold), {
     delete JSEvents.dugoutRemoveAll;
   }
 });
+
+// The page's WebGL context is made by emscripten's EGL from these attributes.
+EM_JS(void, keepDrawingBuffer, (), { EGL.contextAttributes.preserveDrawingBuffer = true; });
 }  // namespace
+
+// A whole frame drawn anew costs a phone far more than the few rectangles that
+// change (the clock, a clip): the buffer is kept and only those are drawn again.
+bool keepDrawnPixels() {
+  keepDrawingBuffer();
+  return true;
+}
 
 void watchRenderDevice() {
   emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, onLost);
