@@ -42,8 +42,8 @@ function describeDifference(expected, got) {
     const both = (test) => test(a) && test(b);
     if (both((v) => v !== null && typeof v === 'object' && !Array.isArray(v))) {
       const below = (key) => (path ? `${path}.${key}` : key);
-      const at = (object, key) => (Object.hasOwn(object, key) ? object[key] : undefined);
-      for (const key of Object.keys(a)) walk(below(key), a[key], at(b, key));
+      const own = (object, key) => (Object.hasOwn(object, key) ? object[key] : undefined);
+      for (const key of Object.keys(a)) walk(below(key), a[key], own(b, key));
       for (const key of Object.keys(b)) if (!Object.hasOwn(a, key)) walk(below(key), undefined, b[key]);
     } else if (both(Array.isArray)) {
       for (let i = 0; i < Math.max(a.length, b.length); i++) walk(`${path}[${i}]`, a[i], b[i]);
