@@ -96,6 +96,21 @@ TEST_F(StageTest, WiringIsIdempotentAcrossEntries) {
   EXPECT_EQ(b.stage.handlersOf("twice"), (std::vector<std::string>{"twiceHandler"}));
 }
 
+// A button keeps a set of handlers keyed by name: a press runs each once, in the order wired
+// (not by name), until one leaves the screen.
+TEST_F(StageTest, APressRunsEachHandlerOfItsButtonOnceInWiringOrder) {
+  b.stage.wire("twice", "alsoTwice", [this] { log.push_back("also twice"); });
+  b.stage.wire("twice", "twiceHandler", [this] { log.push_back("rewired"); });  // already there
+  log.clear();
+  EXPECT_TRUE(b.stage.press("twice"));
+  EXPECT_EQ(log, (std::vector<std::string>{"twice", "also twice"}));
+
+  b.stage.wire("go", "afterGoTo3", [this] { log.push_back("ran on the next screen"); });
+  log.clear();
+  EXPECT_TRUE(b.stage.press("go"));
+  EXPECT_EQ(log, (std::vector<std::string>{"after go-to", "setup3"}));
+}
+
 TEST_F(StageTest, PressesReachOnlyWiredButtonsOfTheCurrentScreen) {
   b.stage.gotoFrame(3);
   log.clear();
@@ -244,10 +259,11 @@ TEST_F(StageTest, WritesThatChangeAnInstanceRaiseItsRevisionAndOnlyThose) {
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    const Stage::Revision before = st.revision(), placed = st.placeRevisionOf("bill");
+    const Stage::Revision before = st.revision(), bill = st.revisionOf("bill"),
+                          placed = st.placeRevisionOf("bill");
     step.write();
     EXPECT_EQ(st.revision() > before, step.raises);
-    EXPECT_EQ(st.revisionOf("bill"), step.raises ? st.revision() : st.revisionOf("bill"));
+    EXPECT_EQ(st.revisionOf("bill"), step.raises ? st.revision() : bill);
     EXPECT_EQ(st.placeRevisionOf("bill") > placed, step.moves);
   }
 }

@@ -1,6 +1,7 @@
 // Every scenario script beside this file, run through the replay driver: a script NAME.replay
 // must print exactly the lines of NAME.expected and end with status 0. A script without an
-// .expected file is still being written and is skipped.
+// .expected file is still being written and is skipped. A difference is reported by its first
+// line and, in a dump, the keys that differ (tests/scenarios/difference_reports.json).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/output_difference.h"
 #include "support/replay_runner.h"
 
 namespace dd {
@@ -40,13 +42,10 @@ TEST_P(ScenarioScript, PrintsExactlyTheExpectedLines) {
 
   testing::ReplayResult run = testing::runReplay(testing::readFile(dir / (GetParam() + ".replay")));
   EXPECT_EQ(run.status, 0) << run.errors;
-  const std::vector<std::string> expected = linesOf(testing::readFile(expectedPath));
-  // Line by line, so a difference names the output line where it lies.
-  for (std::size_t i = 0; i < std::max(expected.size(), run.lines.size()); ++i) {
-    const std::string want = i < expected.size() ? expected[i] : "(no line)";
-    const std::string got = i < run.lines.size() ? run.lines[i] : "(no line)";
-    EXPECT_EQ(got, want) << "output line " << i + 1;
-  }
+  const std::string difference =
+      testing::describeDifference(linesOf(testing::readFile(expectedPath)), run.lines);
+  if (!difference.empty())
+    ADD_FAILURE() << difference << "(scripts/record-scenarios.sh writes every .expected anew)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scenarioNames()),
