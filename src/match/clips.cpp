@@ -45,7 +45,7 @@ void soundWatcher(Game& g, const std::shared_ptr<ClipRun>& run) {
 
 void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
   std::weak_ptr<ClipRun> weak = run;
-  run->watcher = g.everyFrame("", [&g, weak] {
+  run->watcher = g.everyFrame([&g, weak] {
     if (auto r = weak.lock()) soundWatcher(g, r);
   });
   run->soundState = 1;

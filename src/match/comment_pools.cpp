@@ -20,18 +20,18 @@ struct Placeholder {
 // The score is always the club's goals first, also when the club lost.
 const std::array<Placeholder, 9> kPlaceholders{{
     {"club", [](const GameState& s) { return s.clubName; }},
-    {"opponent", [](const GameState& s) { return s.opponent.clubNameopp; }},
+    {"opponent", [](const GameState& s) { return s.opponent.clubName; }},
     {"score",
      [](const GameState& s) {
-       return std::to_string(s.match.scorecounterA) + " - " + std::to_string(s.match.scorecounterB);
+       return std::to_string(s.match.clubGoals) + " - " + std::to_string(s.match.opponentGoals);
      }},
-    {"prize", [](const GameState& s) { return std::to_string(s.bet.wonBet); }},
-    {"stake", [](const GameState& s) { return std::to_string(s.bet.betMoney); }},
+    {"prize", [](const GameState& s) { return std::to_string(s.bet.prize); }},
+    {"stake", [](const GameState& s) { return std::to_string(s.bet.stake); }},
     // An empty slot gives whatever name text its empty form holds.
-    {"player1", [](const GameState& s) { return s.spiller[1].spiller; }},
-    {"player2", [](const GameState& s) { return s.spiller[2].spiller; }},
-    {"player6", [](const GameState& s) { return s.spiller[6].spiller; }},
-    {"player11", [](const GameState& s) { return s.spiller[11].spiller; }},
+    {"player1", [](const GameState& s) { return s.squad[1].name; }},
+    {"player2", [](const GameState& s) { return s.squad[2].name; }},
+    {"player6", [](const GameState& s) { return s.squad[6].name; }},
+    {"player11", [](const GameState& s) { return s.squad[11].name; }},
 }};
 
 }  // namespace
@@ -56,9 +56,9 @@ std::string spliceComment(const GameState& s, std::string_view text) {
 void drawComment(Game& g, CommentPoolId id) {
   const CommentPool& pool = kCommentPools[static_cast<std::size_t>(id)];
   Whole d = rollDie(g, static_cast<Whole>(pool.texts.size()));
-  g.s.resultComment = spliceComment(g.s, pool.texts[static_cast<std::size_t>(d - 1)]);
+  g.state.resultComment = spliceComment(g.state, pool.texts[static_cast<std::size_t>(d - 1)]);
   // The $$$ pools come first in the table.
-  if (id <= CommentPoolId::BetLose) g.show("resultCommentDisplay", g.s.resultComment);
+  if (id <= CommentPoolId::BetLose) g.show("resultCommentDisplay", g.state.resultComment);
 }
 
 }  // namespace dd

@@ -5,10 +5,10 @@
 namespace dd {
 
 void showLastMatch(Game& g) {
-  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
-  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
-  g.show("clubNameDisplay", g.s.clubName);
-  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
+  g.show("scorecounterAdisplay", g.state.match.clubGoals);
+  g.show("scorecounterBdisplay", g.state.match.opponentGoals);
+  g.show("clubNameDisplay", g.state.clubName);
+  g.show("clubNameoppDisplay", g.state.opponent.clubName);
 }
 
 }  // namespace dd

@@ -104,21 +104,21 @@ TEST_F(DecisionStepTest, StepsStoreTheirDifferencesAndBoundsForTheWorkedExample)
   // tilhvem to spillerA to Ascorer, then tilhvem to spillerB to Bscorer.
   queue({drawGiving(1, 230, 1), drawGiving(1, 230, 1)});
   go("tilhvem");
-  EXPECT_EQ(s().match.spiltotaltilhvem, -286);
-  EXPECT_EQ(s().match.ranges.playerAM1, 1);
-  EXPECT_EQ(s().match.ranges.playerAM2, 90);
-  EXPECT_EQ(s().match.ranges.playerBM1, 91);
-  EXPECT_EQ(s().match.ranges.playerBM2, 230);
-  EXPECT_EQ(s().match.spiltotalA, -675);
-  EXPECT_EQ(s().match.ranges.playerAA2, 50);
+  EXPECT_EQ(state().match.midfieldDifference, -286);
+  EXPECT_EQ(state().match.ranges.clubChance.first, 1);
+  EXPECT_EQ(state().match.ranges.clubChance.last, 90);
+  EXPECT_EQ(state().match.ranges.opponentChance.first, 91);
+  EXPECT_EQ(state().match.ranges.opponentChance.last, 230);
+  EXPECT_EQ(state().match.attackDifference, -675);
+  EXPECT_EQ(state().match.ranges.clubScores.last, 50);
   EXPECT_EQ(label(), "Ascorer");
 
   runUntilLabel("chance");
   queue({drawGiving(200, 230, 1), drawGiving(200, 230, 1)});
   go("tilhvem");
-  EXPECT_EQ(s().match.spiltotalB, -137);
-  EXPECT_EQ(s().match.ranges.playerAF1, 1);
-  EXPECT_EQ(s().match.ranges.playerAF2, 100);
+  EXPECT_EQ(state().match.defenseDifference, -137);
+  EXPECT_EQ(state().match.ranges.clubDefends.first, 1);
+  EXPECT_EQ(state().match.ranges.clubDefends.last, 100);
   EXPECT_EQ(label(), "Bscorer");
 }
 

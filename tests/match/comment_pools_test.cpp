@@ -19,11 +19,11 @@ constexpr std::size_t kDollarPools = 3;
 GameState distinctValues(BetSlip bet) {
   GameState s;
   s.clubName = "Hometown";
-  s.opponent.clubNameopp = "Visitors";
-  s.match.scorecounterA = 1;
-  s.match.scorecounterB = 3;
+  s.opponent.clubName = "Visitors";
+  s.match.clubGoals = 1;
+  s.match.opponentGoals = 3;
   s.bet = bet;
-  for (int i = 1; i <= 11; ++i) s.spiller[i].spiller = "Player " + std::to_string(i);
+  for (int i = 1; i <= 11; ++i) s.squad[i].name = "Player " + std::to_string(i);
   return s;
 }
 
@@ -81,25 +81,25 @@ TEST(CommentTextsTest, EveryTextEndsAsASentenceAndIsUsedOnce) {
 struct CommentPoolTest : testing::MatchFixture {
   void SetUp() override {
     MatchFixture::SetUp();
-    s().clubName = "Hometown";
-    s().opponent.clubNameopp = "Visitors";
-    s().match.scorecounterA = 1;
-    s().match.scorecounterB = 3;
-    s().bet = BetSlip{700, 4, 2800};
-    s().spiller[1].spiller = "Keeper";
-    s().spiller[2].spiller = "Back";
-    s().spiller[6].spiller = "-";
-    s().spiller[11].spiller = "";
+    state().clubName = "Hometown";
+    state().opponent.clubName = "Visitors";
+    state().match.clubGoals = 1;
+    state().match.opponentGoals = 3;
+    state().bet = BetSlip{700, 4, 2800};
+    state().squad[1].name = "Keeper";
+    state().squad[2].name = "Back";
+    state().squad[6].name = "-";
+    state().squad[11].name = "";
   }
 };
 
 TEST_F(CommentPoolTest, PlaceholdersTakeTheCurrentValuesAndEmptySlotsTheirEmptyName) {
   EXPECT_EQ(
       spliceComment(
-          s(),
+          state(),
           "{club}|{opponent}|{score}|{prize}|{stake}|{player1}|{player2}|{player6}|{player11}."),
       "Hometown|Visitors|1 - 3|2800|700|Keeper|Back|-|.");
-  EXPECT_EQ(spliceComment(s(), "No placeholder at all."), "No placeholder at all.");
+  EXPECT_EQ(spliceComment(state(), "No placeholder at all."), "No placeholder at all.");
 }
 
 TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
@@ -131,8 +131,9 @@ TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
       backend.stage.setText("resultCommentDisplay", "before");
       queue({u});
       drawComment(game, c.pool);
-      EXPECT_EQ(s().resultComment, spliceComment(s(), pool.texts[d - 1])) << "u " << u;
-      EXPECT_EQ(backend.stage.text("resultCommentDisplay"), c.shows ? s().resultComment : "before");
+      EXPECT_EQ(state().resultComment, spliceComment(state(), pool.texts[d - 1])) << "u " << u;
+      EXPECT_EQ(backend.stage.text("resultCommentDisplay"),
+                c.shows ? state().resultComment : "before");
     }
   }
 }

@@ -15,8 +15,8 @@ namespace {
 
 TEST(ScreenLayoutTest, LayoutHoldsExactlyTheFramesOfTheScreenTable) {
   const Layout& layout = testing::stageLayout();
-  ASSERT_EQ(layout.frames.size(), kScreenTable.size());
-  for (const auto& row : kScreenTable) {
+  ASSERT_EQ(layout.frames.size(), kScreenTable.rows.size());
+  for (const auto& row : kScreenTable.rows) {
     const FrameLayout* f = layout.frame(row.frame);
     ASSERT_NE(f, nullptr) << "frame " << row.frame;
     EXPECT_EQ(f->label, row.label) << "frame " << row.frame;
@@ -70,7 +70,8 @@ TEST(ScreenLayoutTest, DamagedLayoutIsRefusedWithItsFileNamed) {
 struct SetUpRegistrationTest : testing::GameFixture {};
 
 TEST_F(SetUpRegistrationTest, GameRegistersASetUpForEveryFrame) {
-  for (const auto& row : kScreenTable) EXPECT_TRUE(backend.stage.hasSetup(row.frame)) << row.frame;
+  for (const auto& row : kScreenTable.rows)
+    EXPECT_TRUE(backend.stage.hasSetup(row.frame)) << row.frame;
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ const char* const kCupLock =
 struct NavigationTest : testing::GameFixture {
   // A fresh game standing on `frame`, as the screen's own set-up left it.
   void enter(int frame) {
-    setStartValues(s());
+    setStartValues(state());
     backend.stage.gotoFrame(frame);
     ASSERT_EQ(this->frame(), frame);
   }
   void lockForTheCup() {
-    s().cup.CupEriGang = 1;
-    s().cup.whatCupFinal = "1/4 Final";
-    s().opponent.clubNameopp = "Olympique Lyon";
+    state().cup.running = true;
+    state().cup.roundName = "1/4 Final";
+    state().opponent.clubName = "Olympique Lyon";
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(NavigationTest, BarScreensAreTheScreensOfTheTableThatCarryTheBar) {
   std::set<int> withBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
   std::set<int> expected;
-  for (const auto& row : kScreenTable)
+  for (const auto& row : kScreenTable.rows)
     if (row.frame >= 5 && row.frame <= 185 && row.frame != 165 && row.frame != 167 &&
         row.frame != 175)
       expected.insert(row.frame);
@@ -78,7 +78,7 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
   // The cup screen starts a cup run on entry, which would hold its "$$$" button back.
   auto enterWithoutCupRun = [&](int frame) {
     enter(frame);
-    s().cup.CupEriGang = 0;
+    state().cup.running = false;
   };
   std::set<int> listed, withBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
@@ -157,7 +157,7 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
     EXPECT_EQ(backend.stage.strayWrites(), strays) << "the screen has no message line";
     EXPECT_EQ(frame(), screen.frame);
     EXPECT_EQ(backend.stage.entrySerial(), serial);
-    EXPECT_EQ(s().dyntxterror, kCupLock);
+    EXPECT_EQ(state().message, kCupLock);
     EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
     auto after = testing::snapshot(backend.stage);
     after.erase("dyntxterrorDisplay");
@@ -170,8 +170,8 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
 TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
   go("home");
   lockForTheCup();
-  s().cup.whatCupFinal = "Final";
-  s().opponent.clubNameopp = "Club Atlético Ñandú";
+  state().cup.roundName = "Final";
+  state().opponent.clubName = "Club Atlético Ñandú";
   press("playdollar_btn");
   EXPECT_EQ(text("dyntxterrorDisplay"),
             "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
@@ -209,10 +209,10 @@ TEST_F(NavigationTest, StadiumDollarCopiesLeaveWithABoughtStadiumToo) {
                                                {125, "playdollar_btnSell"}};
   for (const auto& [frameNo, button] : cases) {
     SCOPED_TRACE(button);
-    setStartValues(s());
-    s().stadion.stadionName = "Sion";
-    s().stadion.stadionCapacity = 23000;
-    s().stadion.stadionRating = 3;
+    setStartValues(state());
+    state().stadium.name = "Sion";
+    state().stadium.capacity = 23000;
+    state().stadium.rating = 3;
     backend.stage.gotoFrame(frameNo);
     const char prefix = frameNo == 65 ? 's' : 'b';
     ASSERT_LT(backend.stage.position(prefix + std::string("Sion")).x, 800);  // in view
@@ -234,7 +234,7 @@ TEST_F(NavigationTest, HubClearsTheLineAndLeadsToBuyingAndSelling) {
     ASSERT_EQ(text("dyntxterrorDisplay"), kCupLock);
     press("sellandbuyplayers_btn");
     EXPECT_EQ(text("dyntxterrorDisplay"), "");
-    EXPECT_EQ(s().dyntxterror, "");
+    EXPECT_EQ(state().message, "");
     press(button);
     EXPECT_EQ(label(), target);
   }
