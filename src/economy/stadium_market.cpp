@@ -32,7 +32,7 @@ int forSaleIndexOf(int frame) {
   return 1;
 }
 
-// buystadion<Name>: only from the default stadium, and only when the money covers it.
+// Only from the default stadium, and only when the money covers it.
 void buyStadium(Game& g, int k) {
   const Stadium& forSale = g.state.stadiumsForSale[k];
   if (g.state.stadium.name != kDefaultStadium) {

@@ -19,7 +19,7 @@ void becomeDefaultStadium(Stadium& record) {
   record.rating = facts.rating;
 }
 
-// sellstadion1: the default stadium is where the club plays, so it stays.
+// The default stadium is where the club plays, so it stays.
 void sellOwnStadium(Game& g) {
   Stadium& sell = g.state.stadiumOnSale;
   if (sell.name == kDefaultStadium) {

@@ -65,7 +65,7 @@ void moveBill(Game& g) {
   g.moveTo(o.figure, o.figureX, kFigureY);
 }
 
-void stopBillAtMarker(Game& g) {
+void haltBillAtMarker(Game& g) {
   if (g.overlap(kBill, "stopBill1") || g.overlap(kBill, "stopBill2"))
     g.state.match.billMoving = false;
 }
@@ -76,7 +76,7 @@ void startDollarBill(Game& g) {
   match.billMoving = true;
   // Subscriptions run in the order they were made: the move, then the test.
   match.billMoveTick = g.everyFrame([&g] { moveBill(g); });
-  match.billStopTick = g.everyFrame([&g] { stopBillAtMarker(g); });
+  match.billStopTick = g.everyFrame([&g] { haltBillAtMarker(g); });
 }
 
 void stopDollarBill(Game& g) {

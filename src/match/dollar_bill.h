@@ -20,5 +20,5 @@ void stopDollarBill(Game& g);
 // the result shown.
 void moveBill(Game& g);
 // The bill stops once it touches either stop marker.
-void stopBillAtMarker(Game& g);
+void haltBillAtMarker(Game& g);
 }  // namespace dd

@@ -5,40 +5,40 @@
 
 namespace dd {
 
-void clearBetOffers(GameState& s) {
-  s.bet = BetSlip{};
-  for (auto& offer : s.betOffers) offer = BetOffer{};
-  s.betOffersDrawn = false;
+void clearBetOffers(GameState& state) {
+  state.bet = BetSlip{};
+  for (auto& offer : state.betOffers) offer = BetOffer{};
+  state.betOffersDrawn = false;
 }
 
-void clearTrainingCampOffers(GameState& s) {
-  for (auto& camp : s.campOffers) camp = TrainingCampOffer{};
-  s.campOffersDrawn = false;
-  s.campBought = false;
-  s.campBonus = CampBonus{};
+void clearTrainingCampOffers(GameState& state) {
+  for (auto& camp : state.campOffers) camp = TrainingCampOffer{};
+  state.campOffersDrawn = false;
+  state.campBought = false;
+  state.campBonus = CampBonus{};
 }
 
-void clearTransferOffers(GameState& s) {
+void clearTransferOffers(GameState& state) {
   // The placeholder offer; the buy screen draws real ones before showing any.
-  for (auto& offer : s.transferOffers) offer = TransferOffer{SquadSlot{"Q", "Mibbs"}, 0};
-  s.transferOffersDrawn = false;
+  for (auto& offer : state.transferOffers) offer = TransferOffer{SquadSlot{"Q", "Mibbs"}, 0};
+  state.transferOffersDrawn = false;
 }
 
-void clearSaleQuotes(GameState& s) {
-  for (auto& quote : s.saleQuotes) quote = SaleQuote{};
+void clearSaleQuotes(GameState& state) {
+  for (auto& quote : state.saleQuotes) quote = SaleQuote{};
 }
 
-void setStartValues(GameState& s) {
-  s.clubName = "FC Boca";
-  s.gameMoney = 5000;
-  s.performanceMood = 0;
-  s.firstStartHintShown = false;
-  s.resultComment = "";
-  s.message = "Hej Mibbs";
+void setStartValues(GameState& state) {
+  state.clubName = "FC Boca";
+  state.gameMoney = 5000;
+  state.performanceMood = 0;
+  state.firstStartHintShown = false;
+  state.resultComment = "";
+  state.message = "Hej Mibbs";
 
-  for (int i = s.squad.first(); i <= s.squad.last(); ++i) {
+  for (int i = state.squad.first(); i <= state.squad.last(); ++i) {
     const auto& start = kStartingSquad[static_cast<std::size_t>(i - 1)];
-    auto& slot = s.squad[i];
+    auto& slot = state.squad[i];
     slot.position = start.position;
     slot.name = start.name;
     slot.fitness = start.fitness;
@@ -48,32 +48,33 @@ void setStartValues(GameState& s) {
     slot.mentality = start.mentality;
     slot.total = slot.fitness + slot.technique + slot.shooting + slot.overview + slot.mentality;
   }
-  s.outField = HoldingArea{};
-  s.inField = HoldingArea{};
-  s.selectedSlot.reset();
+  state.outField = HoldingArea{};
+  state.inField = HoldingArea{};
+  state.selectedSlot.reset();
 
-  s.formation = "4-4-2";
+  state.formation = "4-4-2";
   // The starting squad's line totals in 4-4-2; the opponent starts level with them.
-  s.totals.defenseTotal = 863;
-  s.totals.midfieldTotal = 714;
-  s.totals.attackTotal = 325;
-  s.totals.teamTotal = s.totals.defenseTotal + s.totals.midfieldTotal + s.totals.attackTotal;
+  state.totals.defenseTotal = 863;
+  state.totals.midfieldTotal = 714;
+  state.totals.attackTotal = 325;
+  state.totals.teamTotal =
+      state.totals.defenseTotal + state.totals.midfieldTotal + state.totals.attackTotal;
 
-  s.opponent.clubName = "";
-  s.opponent.totals = s.totals;
+  state.opponent.clubName = "";
+  state.opponent.totals = state.totals;
 
-  s.cup = CupState{};
-  s.match.ranges = ChanceRanges{};
+  state.cup = CupState{};
+  state.match.ranges = ChanceRanges{};
 
-  clearBetOffers(s);
-  clearTrainingCampOffers(s);
-  clearTransferOffers(s);
-  clearSaleQuotes(s);
+  clearBetOffers(state);
+  clearTrainingCampOffers(state);
+  clearTransferOffers(state);
+  clearSaleQuotes(state);
 
-  s.stadium = stadiumRecord(kStadiums[0]);
-  for (int k = s.stadiumsForSale.first(); k <= s.stadiumsForSale.last(); ++k)
-    s.stadiumsForSale[k] = stadiumRecord(kStadiums[static_cast<std::size_t>(k)]);
-  s.stadiumOnSale = Stadium{"Mibbs", 0, 0, 0};
+  state.stadium = stadiumRecord(kStadiums[0]);
+  for (int k = state.stadiumsForSale.first(); k <= state.stadiumsForSale.last(); ++k)
+    state.stadiumsForSale[k] = stadiumRecord(kStadiums[static_cast<std::size_t>(k)]);
+  state.stadiumOnSale = Stadium{"Mibbs", 0, 0, 0};
 }
 
 }  // namespace dd

@@ -25,7 +25,7 @@ struct TrainingCampTest : testing::EconomyFixture {
 };
 
 TEST_F(TrainingCampTest, DrawsDefPriceMidAttPerCampWithinTheirRanges) {
-  // Camp 1 at the low ends, camp 2 at the high ends, in the order Def, Price, Mid, Att.
+  // Camp 1 at the low ends, camp 2 at the high ends, in the order defense, price, midfield, attack.
   queue({0.0, 0.0, highest(100), drawGiving(50, 100), highest(100), highest(300), 0.0,
          drawGiving(7, 100)});
   enterWith({{1, 2, 3, 40}, {4, 5, 6, 50}});

@@ -1,4 +1,4 @@
-// nulstilVariablerne: what goes after every match and what stays.
+// The after-match reset: what goes after every match and what stays.
 #include "match/after_match_reset.h"
 
 #include <gtest/gtest.h>

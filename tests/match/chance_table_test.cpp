@@ -86,7 +86,7 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
       setClub(c.clubLine, 714, 325);
       setOpponent(863, 714, c.oppLine);
     }
-    // tilhvem's next decision draws too; only the first draw is scripted.
+    // The whose-chance step's next decision draws too; only the first draw is scripted.
     queue({drawGiving(c.r, 230, 1)});
     go(c.step);
     if (step == "tilhvem") {
@@ -101,7 +101,7 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
 TEST_F(DecisionStepTest, StepsStoreTheirDifferencesAndBoundsForTheWorkedExample) {
   setClub(863, 714, 325);
   setOpponent(1000, 1000, 1000);
-  // tilhvem to spillerA to Ascorer, then tilhvem to spillerB to Bscorer.
+  // The club's chance and goal, then the opponent's chance and goal.
   queue({drawGiving(1, 230, 1), drawGiving(1, 230, 1)});
   go("tilhvem");
   EXPECT_EQ(state().match.midfieldDifference, -286);

@@ -21,7 +21,7 @@ TEST_F(EngineTest, KickOffResetsTheScreenAndStartsOneCrowdSound) {
   backend.stage.setText("timeDisplay", "41");
   state().opponent.clubName = "Testers FC";
   backend.take();
-  queue({0.0, 0.0});  // dieSound at u = 0, then the first wait
+  queue({0.0, 0.0});  // the crowd sound's die at u = 0, then the first wait
   game.gotoFrame(195);
   EXPECT_EQ(label(), "chance");
   EXPECT_EQ(state().match.crowdSound, 1) << "a die never shows 0";
@@ -38,12 +38,12 @@ TEST_F(EngineTest, KickOffResetsTheScreenAndStartsOneCrowdSound) {
 }
 
 TEST_F(EngineTest, TheMatchEndsAtTheFirstChanceStepPast15000Ms) {
-  for (std::int32_t score : {15000, 15001}) {
-    SCOPED_TRACE(score);
+  for (std::int32_t matchTime : {15000, 15001}) {
+    SCOPED_TRACE(matchTime);
     game.gotoFrame(195);
-    state().match.matchTimeMs = score;
+    state().match.matchTimeMs = matchTime;
     go("chance");
-    if (score == 15000) {
+    if (matchTime == 15000) {
       EXPECT_EQ(label(), "chance");
       EXPECT_TRUE(state().match.chanceTimer.has_value()) << "another chance starts";
       runUntilLabel("tilhvem", 6000);

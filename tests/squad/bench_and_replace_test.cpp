@@ -17,7 +17,7 @@ struct BenchAndReplaceTest : testing::TeamScreenFixture {
     enter();
     for (int i : empties) emptyTeamPage(i);
     recomputeLineTotals(game);
-    press(ud(3));  // a selection that none of these buttons may touch
+    press(slotButton(3));  // a selection that none of these buttons may touch
     state().inField = inFieldHeld ? kHeld : HoldingArea{};
     state().outField = outFieldHeld ? kHeld : HoldingArea{};
     showEarlierMessage("an earlier message");
@@ -52,7 +52,7 @@ TEST_F(BenchAndReplaceTest, BenchButtonCases) {
     auto squad = state().squad;
     LineTotals totals = state().totals;
 
-    press(ind(c.slot));
+    press(benchButton(c.slot));
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
     if (!c.message) {
@@ -75,9 +75,9 @@ TEST_F(BenchAndReplaceTest, BenchButtonCases) {
 
 TEST_F(BenchAndReplaceTest, BenchSlotPressedTwiceIsEmptyTheSecondTimeAndAKeeperMovesToo) {
   slot(15) = SquadSlot{"G", "Y. Keeper", 10, 10, 10, 10, 10, 50};
-  press(ind(15));
+  press(benchButton(15));
   EXPECT_EQ(state().inField.position, "G");
-  press(ind(15));
+  press(benchButton(15));
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kEmptyPosition);
   EXPECT_EQ(state().inField.name, "Y. Keeper");
 }
@@ -147,8 +147,8 @@ TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {
 
 TEST_F(BenchAndReplaceTest, FilledSelectedSlotStaysSelected) {
   emptyTeamPage(5);
-  press(ud(5));
-  press(ind(12));
+  press(slotButton(5));
+  press(benchButton(12));
   press("replacein_btn");
   EXPECT_EQ(slot(5).position, "D");
   EXPECT_TRUE(selected(5));
@@ -156,11 +156,11 @@ TEST_F(BenchAndReplaceTest, FilledSelectedSlotStaysSelected) {
 
 TEST_F(BenchAndReplaceTest, WholeSubstitutionThenTheScreenCanBeLeft) {
   const SquadSlot starter = slot(7), sub = slot(14);
-  press(ud(7));
-  press(ud(7));
+  press(slotButton(7));
+  press(slotButton(7));
   press("replaceout_btn");  // refused: the bench is full
   EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + starter.name);
-  press(ind(14));
+  press(benchButton(14));
   press("home_btn1");
   EXPECT_EQ(text("dyntxterrorDisplay"), "Please, remove player from the In-field");
   press("replaceout_btn");

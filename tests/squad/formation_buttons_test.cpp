@@ -34,7 +34,7 @@ struct FormationButtonTest : testing::TeamScreenFixture {
 TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAndASelection) {
   const HoldingArea held{"M", "Z. Held", 1, 1, 1, 1, 1, 5};
   state().outField = state().inField = held;
-  press(ud(6));
+  press(slotButton(6));
   showEarlierMessage("an earlier message");
   // Pressed twice each: the formation already in force changes nothing.
   for (const auto& b : kButtons)
@@ -59,8 +59,8 @@ TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAnd
 }
 
 TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefilled) {
-  press(ud(4));
-  press(ud(4));  // a defender out to the Out-field
+  press(slotButton(4));
+  press(slotButton(4));  // a defender out to the Out-field
   press("tactic442");
   EXPECT_EQ(state().totals.defenseTotal, 863 - 182 - 400);
   press("tactic244");  // slot 4 is midfield now: the empty slot moves the penalty there
@@ -68,7 +68,7 @@ TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefi
   EXPECT_EQ(state().totals.midfieldTotal,
             computeLineTotals(state(), *findFormation("2-4-4")).midfieldTotal);
   EXPECT_LT(state().totals.midfieldTotal, 308);
-  press(ind(12));          // the bench defender
+  press(benchButton(12));  // the bench defender
   press("replacein_btn");  // into slot 4
   press("tactic442");
   EXPECT_EQ(state().totals.defenseTotal, 863 - 182 + 120);

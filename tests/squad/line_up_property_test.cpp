@@ -64,7 +64,8 @@ TEST_F(LineUpPropertyTest, RandomPressesKeepEveryPlayerOnceAndTheTotalsTrue) {
       ASSERT_EQ(state().totals.attackTotal, fresh.attackTotal) << button;
       ASSERT_EQ(state().totals.teamTotal, fresh.teamTotal) << button;
       for (int i = 1; i <= 11; ++i)
-        ASSERT_EQ(alpha(ud(i)), selected(i) ? 0.5 : 1.0) << "slot " << i << " after " << button;
+        ASSERT_EQ(alpha(slotButton(i)), selected(i) ? 0.5 : 1.0)
+            << "slot " << i << " after " << button;
     }
   }
 }

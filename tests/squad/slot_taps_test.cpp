@@ -53,19 +53,19 @@ TEST_F(SlotTapTest, EachCaseInItsOrder) {
     enter();
     if (c.tappedSlotEmpty) emptyTeamPage(c.tapped);
     recomputeLineTotals(game);
-    if (c.selectedBefore) press(ud(c.selectedBefore));
+    if (c.selectedBefore) press(slotButton(c.selectedBefore));
     if (c.outFieldHeld) state().outField = held;
     showEarlierMessage("an earlier message");
     auto before = state().squad;
     const HoldingArea outBefore = state().outField;
 
-    press(ud(c.tapped));
+    press(slotButton(c.tapped));
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
     EXPECT_EQ(state().message, c.message ? c.message : "");
     for (int i = 1; i <= 11; ++i) {
       EXPECT_EQ(selected(i), i == c.selectedAfter) << "slot " << i;
-      EXPECT_EQ(alpha(ud(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
+      EXPECT_EQ(alpha(slotButton(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
     }
     auto expected = before;
     HoldingArea outExpected = outBefore;
@@ -90,8 +90,8 @@ TEST_F(SlotTapTest, EachCaseInItsOrder) {
 }
 
 TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
-  press(ud(1));
-  press(ud(7));
+  press(slotButton(1));
+  press(slotButton(7));
   EXPECT_EQ(slot(1).position, "M");
   EXPECT_EQ(slot(7).position, "G");
   EXPECT_EQ(state().totals.defenseTotal, 487);
@@ -100,10 +100,10 @@ TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
   EXPECT_EQ(state().totals.teamTotal, 487 + 290 + 325);
   EXPECT_EQ(text("defenseTotalDisplay"), "487");
 
-  press(ud(1));
-  press(ud(7));  // swap back
-  press(ud(7));
-  press(ud(7));  // take the slot-7 midfielder out
+  press(slotButton(1));
+  press(slotButton(7));  // swap back
+  press(slotButton(7));
+  press(slotButton(7));  // take the slot-7 midfielder out
   EXPECT_EQ(state().outField.total, 179);
   EXPECT_EQ(shown("spiller", 7), "-");
   EXPECT_EQ(shown("to", 7), "0");
@@ -115,27 +115,27 @@ TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
 TEST_F(SlotTapTest, SlotTwoTracesItsNameAroundASwapWithTheKeeper) {
   const std::string keeper = slot(1).name, defender = slot(2).name;
   backend.take();
-  press(ud(1));
-  press(ud(2));
+  press(slotButton(1));
+  press(slotButton(2));
   EXPECT_EQ(backend.take().trace, (std::vector<std::string>{defender, keeper}));
   // The other way round, or another pair, traces nothing.
-  press(ud(2));
-  press(ud(1));
-  press(ud(3));
-  press(ud(2));
+  press(slotButton(2));
+  press(slotButton(1));
+  press(slotButton(3));
+  press(slotButton(2));
   EXPECT_TRUE(backend.take().trace.empty());
 }
 
 TEST_F(SlotTapTest, SelectionSurvivesOtherButtonsAndLeavingTheScreen) {
   const SquadSlot six = slot(6), three = slot(3);
-  press(ud(6));
+  press(slotButton(6));
   press("tactic433");
   press("replaceout_btn");  // refused: full bench
   press("home_btn1");
   ASSERT_EQ(label(), "home");
   enter();
   EXPECT_TRUE(selected(6));
-  press(ud(3));
+  press(slotButton(3));
   EXPECT_EQ(slot(3), six);
   EXPECT_EQ(slot(6), three);
   EXPECT_FALSE(state().selectedSlot);
@@ -143,14 +143,14 @@ TEST_F(SlotTapTest, SelectionSurvivesOtherButtonsAndLeavingTheScreen) {
 
 TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   press("tactic352");
-  press(ud(4));
-  press(ud(4));  // a defender out ...
+  press(slotButton(4));
+  press(slotButton(4));  // a defender out ...
   press("replaceout_btn");
   EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + state().outField.name);
-  press(ind(12));  // ... the bench defender in
+  press(benchButton(12));  // ... the bench defender in
   press("replaceout_btn");
   press("replacein_btn");
-  press(ud(5));  // and a selection left standing
+  press(slotButton(5));  // and a selection left standing
   const auto squad = state().squad;
   press("home_btn1");
   go("playdollar");
@@ -165,8 +165,8 @@ TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(slot(i), squad[i]) << "slot " << i;
   expectTotalsRecomputed();
   EXPECT_TRUE(selected(5));
-  EXPECT_EQ(alpha(ud(5)), 0.5);
-  press(ud(11));
+  EXPECT_EQ(alpha(slotButton(5)), 0.5);
+  press(slotButton(11));
   EXPECT_EQ(slot(11), squad[5]);
   EXPECT_EQ(slot(5), squad[11]);
 }
@@ -175,8 +175,8 @@ TEST_F(SlotTapTest, SwappingTwoEmptySlotsStillRecomputesAndEndsTheSelection) {
   emptyTeamPage(2);
   emptyTeamPage(10);
   state().totals = LineTotals{1, 2, 3, 6};  // stale on purpose
-  press(ud(2));
-  press(ud(10));
+  press(slotButton(2));
+  press(slotButton(10));
   EXPECT_EQ(slot(2).name, "-");
   EXPECT_EQ(slot(10).name, "-");
   EXPECT_FALSE(state().selectedSlot);

@@ -21,8 +21,8 @@ struct TeamScreenFixture : GameFixture {
   void enter() { go("teamandtactic"); }
 
   // The slot's button and the bench slot's.
-  static std::string ud(int i) { return "ud_btn" + std::to_string(i); }
-  static std::string ind(int j) { return "ind_btn" + std::to_string(j); }
+  static std::string slotButton(int i) { return "ud_btn" + std::to_string(i); }
+  static std::string benchButton(int j) { return "ind_btn" + std::to_string(j); }
   bool selected(int i) { return state().selectedSlot == i; }
   double alpha(const std::string& name) { return backend.stage.alpha(name); }
   // A message written earlier, to see that a successful edit keeps it.

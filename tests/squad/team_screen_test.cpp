@@ -45,8 +45,8 @@ TEST_F(TeamScreenTest, SheetWritesOnlyFieldsTheScreenPlaces) {
   std::size_t before = backend.stage.strayWrites();
   enter();
   press("tactic451");
-  press(ud(3));
-  press(ind(12));
+  press(slotButton(3));
+  press(benchButton(12));
   EXPECT_EQ(backend.stage.strayWrites(), before) << backend.stage.strayNames().back();
 }
 
@@ -64,8 +64,8 @@ TEST_F(TeamScreenTest, WiresEveryButtonToItsHandlerAndLeavesItsOwnBarButton) {
   };
   for (const char* t : {"442", "433", "541", "244", "334", "451", "343", "352", "235"})
     wiring[std::string("tactic") + t] = std::string("as3tactic") + t;
-  for (int i = 1; i <= 11; ++i) wiring[ud(i)] = "as3udbtn" + std::to_string(i);
-  for (int j = 12; j <= 16; ++j) wiring[ind(j)] = "as3indbtn" + std::to_string(j);
+  for (int i = 1; i <= 11; ++i) wiring[slotButton(i)] = "as3udbtn" + std::to_string(i);
+  for (int j = 12; j <= 16; ++j) wiring[benchButton(j)] = "as3indbtn" + std::to_string(j);
   for (int entry = 0; entry < 5; ++entry) {
     go("home");
     enter();
@@ -84,10 +84,10 @@ TEST_F(TeamScreenTest, OneHandlerRunPerPressAfterManyEntries) {
     enter();
   }
   const std::string bench = slot(12).name;
-  press(ind(12));  // a second run would refuse: the slot is empty by then
+  press(benchButton(12));  // a second run would refuse: the slot is empty by then
   EXPECT_EQ(state().inField.name, bench);
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kTeamScreenHint);
-  press(ud(4));  // a second run would take the player out
+  press(slotButton(4));  // a second run would take the player out
   EXPECT_TRUE(selected(4));
   EXPECT_TRUE(state().outField.empty());
   press("replacein_btn");  // no room: the line-up is full
@@ -129,19 +129,19 @@ TEST_F(TeamScreenTest, EntryShowsTheTotalsWithABoughtCampAsTheyStand) {
 }
 
 TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
-  press(ud(3));
-  ASSERT_EQ(alpha(ud(3)), 0.5);
+  press(slotButton(3));
+  ASSERT_EQ(alpha(slotButton(3)), 0.5);
   press("home_btn1");
-  backend.stage.setAlpha(ud(3), 1.0);  // whatever the stage kept of the look meanwhile
+  backend.stage.setAlpha(slotButton(3), 1.0);  // whatever the stage kept of the look meanwhile
   enter();
   EXPECT_TRUE(selected(3));
-  EXPECT_EQ(alpha(ud(3)), 0.5);
+  EXPECT_EQ(alpha(slotButton(3)), 0.5);
 
   backend.stage.gotoFrame(2);  // a restart clears every mark
   ASSERT_EQ(label(), "home");
   enter();
   EXPECT_FALSE(state().selectedSlot);
-  for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(ud(i)), 1.0) << "slot " << i;
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(slotButton(i)), 1.0) << "slot " << i;
 }
 
 TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingErrorThatNeverDeletesHim) {
