@@ -9,8 +9,8 @@ namespace dd {
 inline constexpr Whole kChanceScale = 230;
 
 struct ChanceSplit {
-  ChanceRange a;  // counts for the club
-  ChanceRange b;  // counts for the opponent
+  ChanceRange club;
+  ChanceRange opponent;
 };
 
 // d is a line total of the club minus one of the opponent.

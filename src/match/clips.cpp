@@ -31,16 +31,16 @@ void trace(Game& g, const ClipRun& run, std::string_view line) {
   if (run.cls->logs) g.log(line);
 }
 
-// Every tick after frame S: trace the state, and ask once to be told of the sound's end.
+// Every tick after the sound frame: trace the state, and ask once to be told of the sound's end.
 void soundWatcher(Game& g, const std::shared_ptr<ClipRun>& run) {
-  if (run->clip->currentFrame() <= run->cls->soundFrame) return;  // the tick of frame S itself
-  trace(g, *run, std::to_string(run->soundState));
-  if (run->soundState != 1) return;
+  if (run->clip->currentFrame() <= run->cls->soundFrame) return;  // the sound frame's own tick
+  trace(g, *run, std::to_string(static_cast<int>(run->sound)));
+  if (run->sound != ClipRun::Sound::Playing) return;
   g.svc.sound.notifyEnd(run->channel, [&g, run] {
-    run->soundState = 2;
+    run->sound = ClipRun::Sound::EndAsked;
     trace(g, *run, "Sound playback is complete.");
   });
-  run->soundState = 2;
+  run->sound = ClipRun::Sound::EndAsked;
 }
 
 void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
@@ -48,7 +48,7 @@ void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
   run->watcher = g.everyFrame([&g, weak] {
     if (auto r = weak.lock()) soundWatcher(g, r);
   });
-  run->soundState = 1;
+  run->sound = ClipRun::Sound::Playing;
   run->channel = g.svc.sound.play(run->cls->sound, kClipVolume);
 }
 

@@ -134,8 +134,8 @@ void whoseChanceSetup(Game& g, int /*frame*/) {
   g.stop();
   match.midfieldDifference = g.state.totals.midfieldTotal - g.state.opponent.totals.midfieldTotal;
   ChanceSplit split = chanceSplit(match.midfieldDifference);
-  match.ranges.clubChance = split.a;
-  match.ranges.opponentChance = split.b;
+  match.ranges.clubChance = split.club;
+  match.ranges.opponentChance = split.opponent;
   decideWhoseChance(g);
 }
 
@@ -144,11 +144,11 @@ void attackSetup(Game& g, int frame) {
   g.stop();
   if (frame == kClubAttackFrame) {
     match.attackDifference = g.state.totals.attackTotal - g.state.opponent.totals.defenseTotal;
-    match.ranges.clubScores = chanceSplit(match.attackDifference).a;
+    match.ranges.clubScores = chanceSplit(match.attackDifference).club;
     clubAttack(g);
   } else {
     match.defenseDifference = g.state.totals.defenseTotal - g.state.opponent.totals.attackTotal;
-    match.ranges.clubDefends = chanceSplit(match.defenseDifference).a;
+    match.ranges.clubDefends = chanceSplit(match.defenseDifference).club;
     opponentAttack(g);
   }
 }

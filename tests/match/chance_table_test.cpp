@@ -23,16 +23,16 @@ TEST(ChanceTableTest, DifferencesGiveTheClubItsNumbersAndTheRangesPartitionTheSc
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);
     ChanceSplit split = chanceSplit(c.d);
-    EXPECT_EQ(split.a.size(), c.clubNumbers);
-    EXPECT_EQ(split.a.size() + split.b.size(), 230);
+    EXPECT_EQ(split.club.size(), c.clubNumbers);
+    EXPECT_EQ(split.club.size() + split.opponent.size(), 230);
     // One range begins at 1, the other ends at 230, and they meet.
-    const ChanceRange& low = split.a.first == 1 ? split.a : split.b;
-    const ChanceRange& high = split.a.first == 1 ? split.b : split.a;
+    const ChanceRange& low = split.club.first == 1 ? split.club : split.opponent;
+    const ChanceRange& high = split.club.first == 1 ? split.opponent : split.club;
     EXPECT_EQ(low.first, 1);
     EXPECT_EQ(low.last + 1, high.first);
     EXPECT_EQ(high.last, 230);
     // The club's range sits high when it has the advantage.
-    EXPECT_EQ(split.a.first == 1, c.d <= 0);
+    EXPECT_EQ(split.club.first == 1, c.d <= 0);
   }
 }
 

@@ -1,4 +1,5 @@
-// The twelve goal and miss clips: sound at frame S, hand-back at frame E, their traces.
+// The twelve goal and miss clips: their sound at the sound frame, the hand-back at the end frame,
+// their traces.
 #include "match/clips.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(ClipsTest, EachClipSoundsAtFrameSHandsBackAtFrameEAndTracesItsSoundState)
     ASSERT_EQ(run->clip->currentFrame(), 1);
 
     frames(cls.soundFrame - 2);
-    EXPECT_TRUE(backend.take().sounds.empty()) << "silent up to frame S - 1";
+    EXPECT_TRUE(backend.take().sounds.empty()) << "silent up to the frame before its sound";
     frames(1);
     EXPECT_EQ(backend.take().sounds, std::vector<std::string>{std::string(cls.sound)});
 
