@@ -97,22 +97,13 @@ TEST(CommentTextsData, EveryTextEndsAsASentenceAndIsUsedOnce) {
     }
 }
 
-struct CommentPoolTest : testing::MatchFixture {
-  void SetUp() override {
-    MatchFixture::SetUp();
-    state().clubName = "Hometown";
-    state().opponent.clubName = "Visitors";
-    state().match.clubGoals = 1;
-    state().match.opponentGoals = 3;
-    state().bet = BetSlip{700, 4, 2800};
-    state().squad[1].name = "Keeper";
-    state().squad[2].name = "Back";
-    state().squad[6].name = "-";
-    state().squad[11].name = "";
-  }
-};
+using CommentPoolTest = CommentTextsTest;
 
 TEST_F(CommentPoolTest, PlaceholdersTakeTheCurrentValuesAndEmptySlotsTheirEmptyName) {
+  state().squad[1].name = "Keeper";
+  state().squad[2].name = "Back";
+  state().squad[6].name = "-";
+  state().squad[11].name = "";
   EXPECT_EQ(
       spliceComment(
           state(),

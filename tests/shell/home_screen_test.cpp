@@ -13,7 +13,7 @@ const std::array<const char*, 7> kMoodPictures{"M1_mc", "M2_mc", "M3_mc", "M4_mc
                                                "M5_mc", "M6_mc", "M7_mc"};
 const std::array<const char*, 7> kMoneyPictures{"M11_mc", "M22_mc", "M33_mc", "M44_mc",
                                                 "M55_mc", "M66_mc", "M77_mc"};
-const char* const kHint =
+const char* const kFirstStartHintText =
     "If this is your first time playing, I recommend you read the 'Instructions'. The button "
     "leading to 'instructions' is on your left.";
 
@@ -83,7 +83,7 @@ TEST_F(HomeScreenTest, MoneyPictureByBandEdges) {
 }
 
 TEST_F(HomeScreenTest, FirstStartHintOncePerGame) {
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
   EXPECT_TRUE(state().firstStartHintShown);
   go("instructions");
   go("home");
@@ -92,7 +92,7 @@ TEST_F(HomeScreenTest, FirstStartHintOncePerGame) {
   // A new game shows it once more.
   backend.stage.gotoFrame(2);
   EXPECT_EQ(label(), "home");
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
   go("home");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
 }
@@ -135,14 +135,14 @@ TEST_F(HomeScreenTest, SpanishEditionOpensTheStorePageAndStays) {
   press("spanishBTN");
   EXPECT_EQ(backend.take().urls, std::vector<std::string>{settings::kSpanishEditionUrl});
   EXPECT_EQ(backend.stage.entrySerial(), serial);
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
 }
 
 // The important-instructions page keeps whatever the home screen left on the message line.
 TEST_F(HomeScreenTest, ImportantInstructionsKeepTheMessageLine) {
   press("importantInstructions_btn");
   EXPECT_EQ(frame(), 10);
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
 
   press("home_btn999");
   state().cup.running = true;
