@@ -30,6 +30,26 @@ TEST_F(SdlRender, AnIdleScreenRunsNoFrameTimer) {
   EXPECT_GT(sleepMs(backend->stage.nextWake(), backend->clock.nowMs()), 0);
 }
 
+// A renderer that cannot draw into a texture has no static layer and draws every frame
+// whole: every screen of the game must look as it does drawn over its layer.
+TEST_F(SdlRender, EveryScreenDrawnWithoutTheStaticLayerLooksAsOneDrawnOverIt) {
+  Window& window = backend->window;
+  StageRenderer bare(window, backend->fonts, backend->stage, kAssets / "art");
+  bare.layer().allow(false);
+  for (const FrameLayout& screen : stageLayout().frames) {
+    SCOPED_TRACE("frame " + std::to_string(screen.frame));
+    backend->stage.gotoFrame(screen.frame);  // some screens move straight on to another
+    backend->renderer.layer().forget();
+    const std::size_t layers = backend->renderer.layer().built();
+    backend->renderer.render();
+    ASSERT_EQ(backend->renderer.layer().built(), layers + 1) << "drawn over a layer of its own";
+    const auto overLayer = window.readPixels().argb;
+    bare.render();
+    EXPECT_TRUE(window.readPixels().argb == overLayer);
+  }
+  EXPECT_EQ(bare.layer().built(), 0u);
+}
+
 TEST(SdlRenderMini, AnIdleScreenIsNotDrawnAgainAndATextChangeIsRedrawnOnce) {
   MiniStage m;
   m.pump();

@@ -5,13 +5,11 @@
 
 #include <SDL.h>
 
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/change_tracking.h"
-#include "platform/stage.h"
+#include "platform/sdl/drawn_items.h"
 
 namespace dd::sdl {
 
@@ -20,8 +18,8 @@ struct LayerPlan {
   std::string key;            // describes the layer's picture: same key, same pixels
 };
 
-// `boundsOf` gives where an item of the screen paints, in stage pixels.
-LayerPlan planLayer(const Stage& stage, const ChangeTracker& changes, float scale,
-                    SDL_Point stageSize, const std::function<SDL_FRect(std::size_t)>& boundsOf);
+// The plan for the screen of timeline frame `frame`, from its items' records of this frame.
+LayerPlan planLayer(const std::vector<DrawnItem>& items, const ChangeTracker& changes, int frame,
+                    float scale, SDL_Point stageSize);
 
 }  // namespace dd::sdl

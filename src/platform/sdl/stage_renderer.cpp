@@ -4,24 +4,24 @@
 
 #include "platform/sdl/backdrop.h"
 #include "platform/sdl/clip_drawing.h"
+#include "platform/sdl/drawing_basics.h"
 #include "platform/sdl/layer_plan.h"
-#include "platform/sdl/paint.h"
 
 namespace dd::sdl {
 
 void StageRenderer::render() {
   const float scale = window_.scale();
   changes_.beginFrame();
-  LayerPlan plan = planLayer(
-      stage_, changes_, scale, SDL_Point{window_.stageW(), window_.stageH()},
-      [&](std::size_t i) { return painter_.boundsOf(stage_.screen().items[i], i, scale); });
+  makeDrawnItems(stage_, texts_, scale, items_);
+  LayerPlan plan = planLayer(items_, changes_, stage_.frame(), scale,
+                             SDL_Point{window_.stageW(), window_.stageH()});
   inLayer_ = std::move(plan.inLayer);
   const std::string& key = plan.key;
   if (!layer_.holds(key)) drawLayer(key, scale);
   const bool haveLayer = layer_.holds(key);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(window_.renderer(), &outW, &outH);
-  std::vector<Shown> now = haveLayer ? shownOverLayer(scale) : std::vector<Shown>{};
+  std::vector<Shown> now = haveLayer ? shownOverLayer() : std::vector<Shown>{};
   const bool whole = wholeNext_ || !haveLayer || !window_.keepsDrawnPixels() ||
                      key != shownLayer_ || outW != shownW_ || outH != shownH_;
   dirty_.clear();
@@ -47,10 +47,6 @@ void StageRenderer::present() {
     window_.presentRects(dirty_);
 }
 
-void StageRenderer::paintItem(std::size_t index, float scale) {
-  painter_.paint(stage_.screen().items[index], index, scale);
-}
-
 void StageRenderer::drawWhole(bool haveLayer, float scale) {
   SDL_Renderer* r = window_.renderer();
   // The layer covers every pixel unless the window's shape leaves bars beside the stage.
@@ -60,33 +56,27 @@ void StageRenderer::drawWhole(bool haveLayer, float scale) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);  // the letterbox
   }
-  const std::size_t items = stage_.screen().items.size();
   if (haveLayer) {
     layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
   } else {  // no layer to be had: everything, every frame
     drawPitch(window_);
     drawTitleBar(window_, texts_, stage_.screen(), scale);
-    inLayer_.assign(items, false);
+    inLayer_.assign(items_.size(), false);
   }
-  for (std::size_t i = 0; i < items; ++i)
-    if (!inLayer_[i]) paintItem(i, scale);
+  for (const DrawnItem& d : items_)
+    if (!inLayer_[d.index]) painter_.paint(d, scale);
   drawClips(r, art_, stage_, scale);
 }
 
-std::vector<Shown> StageRenderer::shownOverLayer(float scale) {
+std::vector<Shown> StageRenderer::shownOverLayer() const {
   std::vector<Shown> now;
-  const auto& items = stage_.screen().items;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (inLayer_[i]) continue;
-    const Item& item = items[i];
-    const Stage::Revision look = item.name.empty() ? 0 : stage_.revisionOf(item.name);
-    now.push_back(Shown{painter_.boundsOf(item, i, scale), i, 0, look});
-  }
+  for (const DrawnItem& d : items_)
+    if (!inLayer_[d.index]) now.push_back(Shown{d.bounds, d.index, 0, d.revision});
   for (const auto& clip : stage_.clips()) {
     if (!clip->onStage()) continue;
     auto frame = clipFrame(stage_, *clip);
     if (!frame) continue;
-    now.push_back(Shown{toFRect(*frame), items.size(), clip->serial(),
+    now.push_back(Shown{toFRect(*frame), items_.size(), clip->serial(),
                         static_cast<std::uint64_t>(clip->currentFrame())});
   }
   return now;
@@ -98,10 +88,9 @@ void StageRenderer::drawWithin(const SDL_Rect& rect, const std::vector<Shown>& n
   painter_.clipAllTo(&rect);
   layer_.compose(static_cast<float>(window_.stageW()), static_cast<float>(window_.stageH()));
   const SDL_FRect area = toFRect(rect);
-  const std::size_t items = stage_.screen().items.size();
   for (const Shown& shown : now)
-    if (shown.item < items && SDL_HasIntersectionF(&shown.bounds, &area))
-      paintItem(shown.item, scale);
+    if (shown.item < items_.size() && SDL_HasIntersectionF(&shown.bounds, &area))
+      painter_.paint(items_[shown.item], scale);
   drawClips(r, art_, stage_, scale, &rect);
   painter_.clipAllTo(nullptr);
   SDL_RenderSetClipRect(r, nullptr);
@@ -116,8 +105,8 @@ void StageRenderer::drawLayer(const std::string& key, float scale) {
   }
   drawLayerPitch(window_, w, h, scale);
   drawTitleBar(window_, texts_, stage_.screen(), scale);
-  for (std::size_t i = 0; i < inLayer_.size(); ++i)
-    if (inLayer_[i]) paintItem(i, scale);
+  for (const DrawnItem& d : items_)
+    if (inLayer_[d.index]) painter_.paint(d, scale);
   layer_.end(key);
 }
 

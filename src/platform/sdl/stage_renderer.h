@@ -10,6 +10,7 @@
 #include "platform/sdl/art_cache.h"
 #include "platform/sdl/change_tracking.h"
 #include "platform/sdl/dirty_regions.h"
+#include "platform/sdl/drawn_items.h"
 #include "platform/sdl/item_painting.h"
 #include "platform/sdl/static_layer.h"
 #include "platform/sdl/text_cache.h"
@@ -27,7 +28,7 @@ class StageRenderer {
         texts_(window.renderer(), fonts),
         art_(window.renderer(), artDir),
         layer_(window.renderer()),
-        painter_(window, stage, texts_, art_),
+        painter_(window, art_),
         changes_(stage) {}
 
   // Whether anything shown differs from the last drawn picture.
@@ -55,11 +56,10 @@ class StageRenderer {
   StaticLayer& layer() { return layer_; }
 
  private:
-  std::vector<Shown> shownOverLayer(float scale);
+  std::vector<Shown> shownOverLayer() const;
   void drawWhole(bool haveLayer, float scale);
   void drawWithin(const SDL_Rect& rect, const std::vector<Shown>& now, float scale);
   void drawLayer(const std::string& key, float scale);
-  void paintItem(std::size_t index, float scale);
 
   Window& window_;
   const Stage& stage_;
@@ -69,6 +69,8 @@ class StageRenderer {
   ItemPainter painter_;
   ChangeTracker changes_;
   float drawnScale_ = 0;
+  // This frame's record of each item of the screen, and which of them the layer holds.
+  std::vector<DrawnItem> items_;
   std::vector<bool> inLayer_;
   // What the window showed after the last frame, to redraw only where it changes.
   std::vector<Shown> shown_;

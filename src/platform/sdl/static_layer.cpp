@@ -30,6 +30,7 @@ void StaticLayer::forgetTexture(SDL_Renderer* renderer) {
 
 bool StaticLayer::begin(int w, int h, float scale) {
   key_.clear();
+  if (!allowed_) return false;
   if (!texture_ || w != w_ || h != h_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, pixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);

@@ -28,6 +28,12 @@ class StaticLayer {
   void compose(float stageW, float stageH);
   // The next frame draws the layer anew (what its texture held was lost, or a test asks).
   void forget() { key_.clear(); }
+  // Without a layer every frame draws everything, as where the renderer cannot draw
+  // into a texture: tests compare the two.
+  void allow(bool allowed) {
+    allowed_ = allowed;
+    forget();
+  }
   // The renderer that made the texture was destroyed, and it with it: the next
   // frame makes another with `renderer`.
   void forgetTexture(SDL_Renderer* renderer);
@@ -44,6 +50,7 @@ class StaticLayer {
   int w_ = 0, h_ = 0;
   std::string key_;
   std::size_t built_ = 0;
+  bool allowed_ = true;
 };
 
 }  // namespace dd::sdl

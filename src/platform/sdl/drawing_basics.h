@@ -1,4 +1,5 @@
-// Small drawing helpers: layout colours and filled rounded rectangles.
+// The basics the drawing files share, knowing nothing of the stage: a layout's
+// colour, a rectangle in floats, a filled rounded rectangle.
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/paint.h"
+#include "platform/sdl/drawing_basics.h"
 
 #include <algorithm>
 #include <cmath>
