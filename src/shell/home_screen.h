@@ -11,6 +11,6 @@ inline constexpr const char* kFirstStartHint =
 // Shows the club's four line totals as they stand (home, cup, camp and team screens).
 void showLineTotals(Game& g);
 
-// The important-instructions button: to frame 10.
+// The important-instructions button: to the important-instructions page.
 void importantInstructions(Game& g);
 }  // namespace dd
