@@ -34,7 +34,7 @@ void buyplayersSetup(Game& g, int /*frame*/) {
     if (fresh) drawTransferOffer(g, k);
     showOfferFields(g, k);
   }
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kMoneyField, g.state.gameMoney);
   for (int k = 1; k <= g.state.transferOffers.last(); ++k) {
     const std::string n = std::to_string(k);
     g.wire("buyplayer" + n + "_btn", "buyplayerFunk" + n, [&g, k] { buyOffer(g, k); });
@@ -43,7 +43,7 @@ void buyplayersSetup(Game& g, int /*frame*/) {
     if (fresh)
       drawOfferPrice(g, k);
     else
-      g.show("buyprice" + std::to_string(k) + "Display", g.state.transferOffers[k].price);
+      showOfferPrice(g, k);
   }
   // Still sees the flag at 0 on a fresh draw: the bonus is added once.
   addStadiumBonus(g);

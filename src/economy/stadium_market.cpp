@@ -15,15 +15,21 @@ constexpr double kOwnPictureX = 529, kOwnPictureY = 180;
 // The browse and buy buttons of stadium k's screen ("stadium1" ... "stadium5").
 struct ForSaleScreen {
   int frame;
-  std::string_view backHandler, backTo;
-  std::string_view forwardHandler, forwardTo;  // "" on the last screen
+  std::string_view backHandler;
+  int backTo;
+  std::string_view forwardHandler;  // "" on the last screen
+  int forwardTo;
 };
 constexpr std::array<ForSaleScreen, 5> kForSaleScreens{{
-    {kStadiumForSaleFrames[0], "zeltaBack", "stadium", "zeltaForward", "stadium2"},
-    {kStadiumForSaleFrames[1], "casablancaBack", "stadium1", "casablancaForward", "stadium3"},
-    {kStadiumForSaleFrames[2], "SionBack", "stadium2", "sionForward", "stadium4"},
-    {kStadiumForSaleFrames[3], "HerdorfBack", "stadium3", "herdorfForward", "stadium5"},
-    {kStadiumForSaleFrames[4], "DeverteuilBack", "stadium4", "", ""},
+    {kStadiumForSaleFrames[0], "zeltaBack", kStadiumFrame, "zeltaForward",
+     kStadiumForSaleFrames[1]},
+    {kStadiumForSaleFrames[1], "casablancaBack", kStadiumForSaleFrames[0], "casablancaForward",
+     kStadiumForSaleFrames[2]},
+    {kStadiumForSaleFrames[2], "SionBack", kStadiumForSaleFrames[1], "sionForward",
+     kStadiumForSaleFrames[3]},
+    {kStadiumForSaleFrames[3], "HerdorfBack", kStadiumForSaleFrames[2], "herdorfForward",
+     kStadiumForSaleFrames[4]},
+    {kStadiumForSaleFrames[4], "DeverteuilBack", kStadiumForSaleFrames[3], "", 0},
 }};
 
 int forSaleIndexOf(int frame) {
@@ -41,16 +47,16 @@ void buyStadium(Game& g, int k) {
     // The own stadium's price stays 0: nothing reads it.
     takeStadium(g.state.stadium, forSale);
     g.state.gameMoney -= forSale.price;
-    g.show("gameMoneyDisplay", g.state.gameMoney);
+    g.show(kMoneyField, g.state.gameMoney);
     g.say("Congratulations, you just bought stadium " + forSale.name + ".");
   } else {
     g.say("You can`t afford it");
   }
 }
 
-void browse(Game& g, std::string_view to) {
+void browse(Game& g, int to) {
   g.clearMessage();
-  g.gotoLabel(to);
+  g.gotoFrame(to);
 }
 }  // namespace
 
@@ -64,15 +70,15 @@ void stadiumSetup(Game& g, int /*frame*/) {
   showStadiumPicture(g, 's', owned, kOwnPictureX, kOwnPictureY);
   g.wire("buynewstadion_btn", "buynewstadion", [&g] {
     moveOwnStadiumPicturesOff(g);
-    g.gotoLabel("stadium1");
+    g.gotoFrame(kStadiumForSaleFrames[0]);
   });
   g.wire("sellstadion_btn", "sellstadion", [&g] {
     moveOwnStadiumPicturesOff(g);
-    g.gotoLabel("stadionSell");
+    g.gotoFrame(kStadiumSellFrame);
   });
-  g.show("stadionNameDisplay", g.state.stadium.name);
+  g.show(kStadiumNameField, g.state.stadium.name);
   g.show("stadionCapacityDisplay", g.state.stadium.capacity);
-  g.show("stadionRatingDisplay", g.state.stadium.rating);
+  g.show(kStadiumRatingField, g.state.stadium.rating);
 }
 
 void stadiumForSaleSetup(Game& g, int frame) {
@@ -90,10 +96,10 @@ void stadiumForSaleSetup(Game& g, int frame) {
   g.show("stadionName" + n + "Display", forSale.name);
   g.show("stadionPrice" + n + "Display", forSale.price);
   g.show("stadionRating" + n + "Display", forSale.rating);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kMoneyField, g.state.gameMoney);
   g.wire("stadionprevious_btn" + n, screen.backHandler,
          [&g, to = screen.backTo] { browse(g, to); });
-  if (!screen.forwardTo.empty())
+  if (!screen.forwardHandler.empty())
     g.wire("stadionnext_btn" + n, screen.forwardHandler,
            [&g, to = screen.forwardTo] { browse(g, to); });
   const std::string buy = "buystadion" + std::string(facts.name);

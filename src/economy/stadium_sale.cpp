@@ -29,7 +29,7 @@ void sellOwnStadium(Game& g) {
     return;
   }
   g.state.gameMoney += sell.price;
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kMoneyField, g.state.gameMoney);
   g.say("Congratulations, you sold stadium " + sell.name);
   // The own stadium's price is never written: it stays 0.
   becomeDefaultStadium(g.state.stadium);
@@ -55,12 +55,12 @@ void stadiumSellSetup(Game& g, int /*frame*/) {
   g.wire("stadionpreviousSell_btn", "stadionpreviousSell", [&g] {
     g.clearMessage();
     moveSellStadiumPicturesOff(g);
-    g.gotoLabel("stadium");
+    g.gotoFrame(kStadiumFrame);
   });
   g.show("stadionNamesellDisplay", sell.name);
   g.show("stadionPricesellDisplay", sell.price);
   g.show("stadionRatingSellDisplay", sell.rating);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 }  // namespace dd

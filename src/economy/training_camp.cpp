@@ -23,7 +23,7 @@ void showCampOffers(Game& g) {
     g.show(stem + "PriceDisplay", camp.price);
   }
   showLineTotals(g);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 // Camp k's price, 5 to 304 dollars, drawn and shown.

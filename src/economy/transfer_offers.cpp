@@ -45,7 +45,7 @@ void drawOfferPrice(Game& g, int k) {
       break;
     }
   }
-  g.show(numbered("buyprice", k, "Display"), offer.price);
+  showOfferPrice(g, k);
 }
 
 void addStadiumBonus(Game& g) {
@@ -73,10 +73,14 @@ void showOfferFields(Game& g, int k) {
   g.show(numbered("buyplayerTo", k, "Display"), player.total);
 }
 
+void showOfferPrice(Game& g, int k) {
+  g.show(numbered("buyprice", k, "Display"), g.state.transferOffers[k].price);
+}
+
 void showOfferAndMoney(Game& g, int k) {
   showOfferFields(g, k);
-  g.show(numbered("buyprice", k, "Display"), g.state.transferOffers[k].price);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  showOfferPrice(g, k);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 }  // namespace dd

@@ -36,6 +36,9 @@ void addStadiumBonus(Game& g);
 // The position, name, five skills and total of offer k in their text fields.
 void showOfferFields(Game& g, int k);
 
+// Offer k's price in its text field.
+void showOfferPrice(Game& g, int k);
+
 // Shows offer k's eight fields, its price and the money.
 void showOfferAndMoney(Game& g, int k);
 

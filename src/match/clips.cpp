@@ -1,6 +1,7 @@
 #include "match/clips.h"
 
 #include "shell/game.h"
+#include "shell/screen_table.h"
 
 namespace dd {
 
@@ -53,7 +54,7 @@ void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
 }
 
 void atEndFrame(Game& g, ClipRun& run) {
-  g.gotoLabel("chance");
+  g.gotoFrame(kChanceFrame);
   run.clip->removeFromStage();
   run.clip->stop();
   // The watcher ends with the clip instead of ticking for as long as the object lives;

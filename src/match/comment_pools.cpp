@@ -59,7 +59,7 @@ void drawComment(Game& g, CommentPoolId id) {
   Whole d = rollDie(g, static_cast<Whole>(pool.texts.size()));
   g.state.resultComment = spliceComment(g.state, pool.texts[static_cast<std::size_t>(d - 1)]);
   // The $$$ pools come first in the table.
-  if (id <= CommentPoolId::BetLose) g.show("resultCommentDisplay", g.state.resultComment);
+  if (id <= CommentPoolId::BetLose) g.show(kResultCommentField, g.state.resultComment);
 }
 
 }  // namespace dd

@@ -4,6 +4,7 @@
 #include "match/cup_rounds.h"
 #include "match/leaving.h"
 #include "shell/game.h"
+#include "shell/screen_table.h"
 
 namespace dd {
 
@@ -21,7 +22,7 @@ void advanceCup(Game& g) {
     // Lost: the game ends. The cup state stays as it was until the restart.
     resetAfterMatch(g);
     resultLeavingStep(g);
-    g.gotoLabel("GameOver");
+    g.gotoFrame(kGameOverFrame);
     return;
   }
 
@@ -32,7 +33,7 @@ void advanceCup(Game& g) {
           state.opponent.clubName + " ended in a draw, so you need to play a rematch.");
     if (round->drawPool) drawComment(g, *round->drawPool);
     resetAfterMatch(g);
-    g.show("resultCommentDisplay", round->drawPool ? state.resultComment : std::string());
+    g.show(kResultCommentField, round->drawPool ? state.resultComment : std::string());
     return;
   }
 
@@ -40,7 +41,7 @@ void advanceCup(Game& g) {
     // Won a round before the Final: the next round is due, its opponent drawn at the next visit.
     g.say(std::string(round->wonMessage));
     drawComment(g, *round->wonPool);
-    g.show("resultCommentDisplay", state.resultComment);
+    g.show(kResultCommentField, state.resultComment);
     state.cup.roundName = std::string(round->next);
     state.cup.opponentDrawn = false;
     resetAfterMatch(g);
@@ -52,7 +53,7 @@ void advanceCup(Game& g) {
   state.cup.running = false;
   resetAfterMatch(g);
   resultLeavingStep(g);
-  g.gotoLabel("cupTrophy");
+  g.gotoFrame(kCupTrophyFrame);
 }
 
 }  // namespace dd

@@ -12,6 +12,10 @@
 
 namespace dd {
 
+namespace {
+constexpr std::string_view kRoundField = "whatCupFinalDisplay";
+}  // namespace
+
 void drawCupOpponent(Game& g, int n) {
   const ClubList& list = clubList(n);
   const Whole pick = drawWhole(g, static_cast<Whole>(list.size()));
@@ -28,14 +32,14 @@ void drawCupOpponent(Game& g, int n) {
 
 void showCupScreen(Game& g) {
   const GameState& state = g.state;
-  g.show("clubNameDisplay", state.clubName);
+  g.show(kClubNameField, state.clubName);
   showLineTotals(g);
-  g.show("clubNameoppDisplay", state.opponent.clubName);
+  g.show(kOpponentNameField, state.opponent.clubName);
   g.show("defenseTotaloppDisplay", state.opponent.totals.defenseTotal);
   g.show("midfieldTotaloppDisplay", state.opponent.totals.midfieldTotal);
   g.show("attackTotaloppDisplay", state.opponent.totals.attackTotal);
   g.show("teamTotaloppDisplay", state.opponent.totals.teamTotal);
-  g.show("whatCupFinalDisplay", state.cup.roundName);
+  g.show(kRoundField, state.cup.roundName);
 }
 
 void cupPlay(Game& g) {
@@ -52,7 +56,7 @@ void playcupSetup(Game& g, int /*frame*/) {
     showCupScreen(g);
   } else {
     if (cup.roundName.empty()) cup.roundName = kCupRounds.front().name;
-    g.show("whatCupFinalDisplay", cup.roundName);
+    g.show(kRoundField, cup.roundName);
     const CupRound* round = cupRound(cup.roundName);
     drawCupOpponent(g, round ? round->clubList : kCupRounds.back().clubList);
   }

@@ -14,6 +14,7 @@ namespace dd {
 namespace {
 
 constexpr std::int32_t kMatchLengthMs = 15000;
+constexpr std::string_view kClockField = "timeDisplay";
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
@@ -22,7 +23,7 @@ void chanceTimerFired(Game& g) {
   // A fired one-shot timer is done with: dropping it keeps timers from piling up.
   if (g.state.match.chanceTimer) g.svc.scheduler.destroy(*g.state.match.chanceTimer);
   g.state.match.chanceTimer.reset();
-  g.gotoLabel("tilhvem");
+  g.gotoFrame(kWhoseChanceFrame);
 }
 
 Whole drawOnScale(Game& g) {
@@ -38,13 +39,13 @@ Whole floorDiv(Whole n, Whole d) {
 // The club's chance: its attack against the opponent's defense.
 void clubAttack(Game& g) {
   const bool scores = g.state.match.ranges.clubScores.contains(drawOnScale(g));
-  g.gotoLabel(scores ? "Ascorer" : "Amisses");
+  g.gotoFrame(scores ? kClubScoresFrame : kClubMissesFrame);
 }
 
 // The opponent's chance: the club's range is its defense holding.
 void opponentAttack(Game& g) {
   const bool held = g.state.match.ranges.clubDefends.contains(drawOnScale(g));
-  g.gotoLabel(held ? "Bmisses" : "Bscorer");
+  g.gotoFrame(held ? kOpponentMissesFrame : kOpponentScoresFrame);
 }
 
 // Which side gets the chance: the midfields' ranges cover the whole scale.
@@ -52,9 +53,9 @@ void decideWhoseChance(Game& g) {
   const ChanceRanges& ranges = g.state.match.ranges;
   Whole r = drawOnScale(g);
   if (ranges.clubChance.contains(r))
-    g.gotoLabel("spillerA");
+    g.gotoFrame(kClubAttackFrame);
   else if (ranges.opponentChance.contains(r))
-    g.gotoLabel("spillerB");
+    g.gotoFrame(kOpponentAttackFrame);
 }
 
 }  // namespace
@@ -98,19 +99,19 @@ void kickOffSetup(Game& g, int /*frame*/) {
   match.clubGoals = 0;
   match.opponentGoals = 0;
   // The fields would otherwise show the last match's numbers until a side scores.
-  g.show("scorecounterAdisplay", "0");
-  g.show("scorecounterBdisplay", "0");
-  g.show("timeDisplay", "00");
+  g.show(kClubGoalsField, "0");
+  g.show(kOpponentGoalsField, "0");
+  g.show(kClockField, "00");
   showCommentary(g, "No highlights yet");
-  g.show("clubNameDisplay", g.state.clubName);
-  g.show("clubNameoppDisplay", g.state.opponent.clubName);
+  g.show(kClubNameField, g.state.clubName);
+  g.show(kOpponentNameField, g.state.opponent.clubName);
 
   match.matchTimeMs = 0;
   match.kickOffTime = static_cast<std::int32_t>(g.svc.clock.millis());
   g.unsubscribe(match.clockTick);
   match.clockTick = g.everyFrame(
-      [&g, clock = MatchClock{g.field("timeDisplay")}]() mutable { showClock(g, clock); });
-  g.gotoLabel("chance");
+      [&g, clock = MatchClock{g.field(kClockField)}]() mutable { showClock(g, clock); });
+  g.gotoFrame(kChanceFrame);
 }
 
 void chanceSetup(Game& g, int /*frame*/) {
@@ -119,7 +120,7 @@ void chanceSetup(Game& g, int /*frame*/) {
   match.chanceWaitMs = 1000 * drawWhole(g, 5, 1);
   // The one test that ends a match: the time as of the last frame tick.
   if (match.matchTimeMs > kMatchLengthMs) {
-    g.gotoLabel("result");
+    g.gotoFrame(kResultFrame);
     return;
   }
   if (match.chanceTimer) g.svc.scheduler.destroy(*match.chanceTimer);  // one chance timer at most

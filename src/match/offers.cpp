@@ -14,6 +14,8 @@ namespace dd {
 
 namespace {
 
+constexpr std::string_view kStakeField = "betMoneyDisplay";
+
 // The spread of each offer's three strengths: floor(u x R) + 100.
 constexpr std::array<Whole, 5> kStrengthSpread{1800, 2000, 1500, 2000, 1500};
 
@@ -74,8 +76,8 @@ const std::array<OfferFields, kOffers>& offerFields() {
 }  // namespace
 
 void showBetScreen(Game& g) {
-  g.show("betMoneyDisplay", g.state.bet.stake);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kStakeField, g.state.bet.stake);
+  g.show(kMoneyField, g.state.gameMoney);
   for (int k = 1; k <= kOffers; ++k) {
     const auto& offer = g.state.betOffers[k];
     const OfferFields& field = offerFields()[static_cast<std::size_t>(k - 1)];
@@ -94,8 +96,8 @@ void playdollarSetup(Game& g, int /*frame*/) {
       "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "
       "against. The match will start immediately after.");
   wireNavigationBar(g);
-  g.show("betMoneyDisplay", g.state.bet.stake);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kStakeField, g.state.bet.stake);
+  g.show(kMoneyField, g.state.gameMoney);
   if (!g.state.betOffersDrawn) {
     g.state.betOffersDrawn = true;
     for (int k = 1; k <= g.state.betOffers.last(); ++k) drawOffer(g, k);

@@ -41,12 +41,12 @@ constexpr std::array<NamingBand, 10> kNamingBands{{{115, 2},
 
 void addClubGoal(Game& g) {
   ++g.state.match.clubGoals;
-  g.show("scorecounterAdisplay", g.state.match.clubGoals);
+  g.show(kClubGoalsField, g.state.match.clubGoals);
 }
 
 void addOpponentGoal(Game& g) {
   ++g.state.match.opponentGoals;
-  g.show("scorecounterBdisplay", g.state.match.opponentGoals);
+  g.show(kOpponentGoalsField, g.state.match.opponentGoals);
 }
 
 // The named slot's name, whatever text it holds, an empty slot's included.

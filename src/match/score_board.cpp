@@ -5,10 +5,10 @@
 namespace dd {
 
 void showLastMatch(Game& g) {
-  g.show("scorecounterAdisplay", g.state.match.clubGoals);
-  g.show("scorecounterBdisplay", g.state.match.opponentGoals);
-  g.show("clubNameDisplay", g.state.clubName);
-  g.show("clubNameoppDisplay", g.state.opponent.clubName);
+  g.show(kClubGoalsField, g.state.match.clubGoals);
+  g.show(kOpponentGoalsField, g.state.match.opponentGoals);
+  g.show(kClubNameField, g.state.clubName);
+  g.show(kOpponentNameField, g.state.opponent.clubName);
 }
 
 }  // namespace dd

@@ -9,13 +9,11 @@
 #include <string_view>
 
 #include "platform/services_bundle.h"
+#include "shell/fields.h"
 #include "shell/screen_table.h"
 #include "state/game_state.h"
 
 namespace dd {
-
-// Every screen's message line.
-inline constexpr std::string_view kMessageField = "dyntxterrorDisplay";
 
 class Game {
  public:

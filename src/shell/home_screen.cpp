@@ -42,12 +42,12 @@ void homeSetup(Game& g, int /*frame*/) {
   // Squad changes and a bought camp show here at once.
   g.recomputeLineTotals();
 
-  g.show("clubNameDisplay", g.state.clubName);
+  g.show(kClubNameField, g.state.clubName);
   showLineTotals(g);
-  g.show("tacticDisplay", g.state.formation);
-  g.show("stadionNameDisplay", g.state.stadium.name);
-  g.show("stadionRatingDisplay", g.state.stadium.rating);
-  g.show("gameMoneyDisplay", g.state.gameMoney);
+  g.show(kFormationField, g.state.formation);
+  g.show(kStadiumNameField, g.state.stadium.name);
+  g.show(kStadiumRatingField, g.state.stadium.rating);
+  g.show(kMoneyField, g.state.gameMoney);
   g.showMessage();
   // The clock is read afresh here: after a restart the home screen shows the new game's
   // 00:00:00 at once, not the last game's time until the new clock's first tick.

@@ -23,7 +23,7 @@ void initialValuesStep(Game& g, int /*frame*/) {
   g.state.playTimeClock = g.svc.scheduler.create(1000, 0, [&g] { showPlayTime(g); });
   g.svc.scheduler.start(*g.state.playTimeClock);
   g.state.playStartTime = static_cast<std::int32_t>(g.svc.clock.millis());
-  g.gotoLabel("home");
+  g.gotoFrame(kHomeFrame);
 }
 
 }  // namespace dd
