@@ -42,7 +42,7 @@ struct DecisionStepTest : testing::MatchFixture {};
 TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
   struct Case {
     const char* step;
-    Whole clubLine, oppLine;  // the two totals the step compares
+    Whole clubLine, opponentLine;  // the two totals the step compares
     int r;
     const char* next;
   };
@@ -74,17 +74,17 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.step) + " r=" + std::to_string(c.r) +
-                 " d=" + std::to_string(c.clubLine - c.oppLine));
+                 " d=" + std::to_string(c.clubLine - c.opponentLine));
     std::string step = c.step;
     if (step == "tilhvem") {
       setClub(863, c.clubLine, 325);
-      setOpponent(863, c.oppLine, 325);
+      setOpponent(863, c.opponentLine, 325);
     } else if (step == "spillerA") {
       setClub(863, 714, c.clubLine);
-      setOpponent(c.oppLine, 714, 325);
+      setOpponent(c.opponentLine, 714, 325);
     } else {
       setClub(c.clubLine, 714, 325);
-      setOpponent(863, 714, c.oppLine);
+      setOpponent(863, 714, c.opponentLine);
     }
     // The whose-chance step's next decision draws too; only the first draw is scripted.
     queue({drawGiving(c.r, 230, 1)});

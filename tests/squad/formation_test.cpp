@@ -69,7 +69,7 @@ TEST_F(FormationTest, WrongLetterPenalisesItsLineOnce) {
   expectTotals(463, 714, 325);
 }
 
-TEST_F(FormationTest, UnknownTacticLeavesTheTotalsAsTheyWere) {
+TEST_F(FormationTest, UnknownFormationLeavesTheTotalsAsTheyWere) {
   state().totals = LineTotals{1, 2, 3, 6};
   state().formation = "4-4-3";
   recomputeLineTotals(game);
