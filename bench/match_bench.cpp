@@ -41,7 +41,7 @@ void DollarMatches(benchmark::State& state) {
   int club = 0;
   std::uint64_t ticks = 0;
   for (auto _ : state) {
-    if (game.s.gameMoney < 100) game.s.gameMoney = 5000;  // keep the stake affordable
+    if (game.state.gameMoney < 100) game.state.gameMoney = 5000;  // keep the stake affordable
     ticks += playOneMatch(backend, 1 + club++ % 5);
     backend.take();  // what the game asked of the services, read as a test would
   }

@@ -52,7 +52,7 @@ struct DrawnGame {
     backend.advance(kFrameMs);
     if (backend.stage.label() == "result") {
       backend.stage.press("home_btn13");
-      if (game.s.gameMoney < 100) game.s.gameMoney = 5000;
+      if (game.state.gameMoney < 100) game.state.gameMoney = 5000;
       kickOff();
     }
   }

@@ -12,11 +12,11 @@ namespace dd {
 
 namespace {
 // The first slot in the team-page form becomes free for a purchase, one per entry.
-void releaseOneEmptySlot(GameState& s) {
-  for (auto& slot : s.spiller) {
-    if (slot.p == kTeamPageEmpty) {
-      slot.p = kMarketEmpty;
-      slot.spiller = kMarketEmpty;
+void releaseOneEmptySlot(GameState& state) {
+  for (auto& slot : state.squad) {
+    if (slot.position == kTeamPageEmpty) {
+      slot.position = kMarketEmpty;
+      slot.name = kMarketEmpty;
       return;
     }
   }
@@ -27,27 +27,27 @@ void buyplayersSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);
-  releaseOneEmptySlot(g.s);
-  const bool fresh = g.s.buylistUpdate == 0;
+  releaseOneEmptySlot(g.state);
+  const bool fresh = !g.state.transferOffersDrawn;
   // All three players are drawn before any price: the random draws come in that order.
-  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
+  for (int k = 1; k <= g.state.transferOffers.last(); ++k) {
     if (fresh) drawTransferOffer(g, k);
     showOfferFields(g, k);
   }
-  g.show("gameMoneyDisplay", g.s.gameMoney);
-  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
+  g.show(kMoneyField, g.state.gameMoney);
+  for (int k = 1; k <= g.state.transferOffers.last(); ++k) {
     const std::string n = std::to_string(k);
-    g.wire("buyplayer" + n + "_btn", "buyplayerFunk" + n, [&g, k] { buyplayerFunk(g, k); });
+    g.wire("buyplayer" + n + "_btn", "buyplayerFunk" + n, [&g, k] { buyOffer(g, k); });
   }
-  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
+  for (int k = 1; k <= g.state.transferOffers.last(); ++k) {
     if (fresh)
-      buyPricefunc(g, k);
+      drawOfferPrice(g, k);
     else
-      g.show("buyprice" + std::to_string(k) + "Display", g.s.buyplayer[k].buyprice);
+      showOfferPrice(g, k);
   }
   // Still sees the flag at 0 on a fresh draw: the bonus is added once.
-  stadionRankingFunction(g);
-  g.s.buylistUpdate = 1;
+  addStadiumBonus(g);
+  g.state.transferOffersDrawn = true;
 }
 
 }  // namespace dd

@@ -3,6 +3,6 @@
 namespace dd {
 class Game;
 
-// buyplayerFunk<k>: buys offer k into the first free squad slot, or refuses.
-void buyplayerFunk(Game& g, int k);
+// Buys offer k into the first free squad slot, or refuses.
+void buyOffer(Game& g, int k);
 }  // namespace dd

@@ -2,6 +2,7 @@
 #include "economy/setups.h"
 #include "shell/game.h"
 #include "shell/navigation.h"
+#include "shell/screen_table.h"
 
 namespace dd {
 
@@ -9,8 +10,8 @@ void sellandbuyplayersSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);
-  g.wire("buyplayers_btn", "buyplayersFrame", [&g] { g.gotoLabel("buyplayers"); });
-  g.wire("sellplayers_btn", "sellplayersFrame", [&g] { g.gotoLabel("sellplayers"); });
+  g.wire("buyplayers_btn", "buyplayersFrame", [&g] { g.gotoFrame(kBuyPlayersFrame); });
+  g.wire("sellplayers_btn", "sellplayersFrame", [&g] { g.gotoFrame(kSellPlayersFrame); });
 }
 
 }  // namespace dd

@@ -152,28 +152,15 @@ NamePool namePool(int k) {
   return pool;
 }
 
-void ranP(Game& g, int k) {
-  g.s.economyScratch.offer[k].buyP = kPositions;
-}
-
-void ranName(Game& g, int k) {
-  NamePool pool = namePool(k);
-  g.s.economyScratch.offer[k].names.assign(pool.begin(), pool.end());
-}
-
 void drawPositionAndName(Game& g, int k) {
-  OfferDraw& d = g.s.economyScratch.offer[k];
-  TransferOffer& offer = g.s.buyplayer[k];
+  SquadSlot& player = g.state.transferOffers[k].player;
+  const Whole position = drawWhole(g, static_cast<Whole>(kPositions.size()));
+  player.position = std::string(kPositions[static_cast<std::size_t>(position)]);
+  g.log("buyplayerP" + std::to_string(k) + " " + player.position);
 
-  d.randomP = drawWhole(g, static_cast<Whole>(kPositions.size()));
-  ranP(g, k);
-  offer.buyplayerP = std::string(d.buyP[static_cast<std::size_t>(d.randomP)]);
-  g.log("buyplayerP" + std::to_string(k) + " " + offer.buyplayerP);
-
-  d.randomName = drawWhole(g, static_cast<Whole>(kNamePoolSize));
-  ranName(g, k);
-  offer.buyplayerName = std::string(d.names[static_cast<std::size_t>(d.randomName)]);
-  g.log("buyplayerName" + std::to_string(k) + " " + offer.buyplayerName);
+  const Whole name = drawWhole(g, static_cast<Whole>(kNamePoolSize));
+  player.name = std::string(namePool(k)[static_cast<std::size_t>(name)]);
+  g.log("buyplayerName" + std::to_string(k) + " " + player.name);
 }
 
 }  // namespace dd

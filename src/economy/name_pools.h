@@ -16,10 +16,6 @@ using NamePool = std::array<std::string_view, kNamePoolSize>;
 // initials of their last nine names.
 NamePool namePool(int k);
 
-// Fill offer k's position pool ("G", "D", "M", "A") and name pool.
-void ranP(Game& g, int k);
-void ranName(Game& g, int k);
-
 // Draws offer k's position letter, then its name, each written to the debug log.
 void drawPositionAndName(Game& g, int k);
 

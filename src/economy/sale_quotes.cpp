@@ -6,6 +6,7 @@
 
 #include "shell/draws.h"
 #include "shell/game.h"
+#include "squad/formation.h"
 
 namespace dd {
 
@@ -25,7 +26,7 @@ constexpr std::array<SaleTier, 7> kSaleTiers{{
 }};
 
 bool holdsNoPlayer(const SquadSlot& slot) {
-  return slot.spiller == kMarketEmpty || slot.spiller == kTeamPageEmpty;
+  return slot.name == kMarketEmpty || slot.name == kTeamPageEmpty;
 }
 }  // namespace
 
@@ -35,44 +36,44 @@ Whole drawSalePrice(Game& g, Whole total) {
   return 0;
 }
 
-void sellplayerpriceFunc(Game& g, int i) {
-  SquadSlot& slot = g.s.spiller[i];
-  SaleQuote& quote = g.s.sale[i];
-  if (quote.sellPlayerUpdate == 0) {
+void settleSaleQuote(Game& g, int i) {
+  SquadSlot& slot = g.state.squad[i];
+  SaleQuote& quote = g.state.saleQuotes[i];
+  if (!quote.drawn) {
     // A total of 0 draws no price. An empty team-page slot then turns into the
     // market form; a signed player with no skills keeps his place, so that no
     // player is ever wiped from the squad here.
-    if (slot.to == 0) {
-      if (slot.spiller == kTeamPageEmpty) {
-        slot.p = kMarketEmpty;
-        slot.spiller = kMarketEmpty;
+    if (slot.total == 0) {
+      if (slot.name == kTeamPageEmpty) {
+        slot.position = kMarketEmpty;
+        slot.name = kMarketEmpty;
       }
     } else {
-      quote.sellplayerprice = drawSalePrice(g, slot.to);
+      quote.price = drawSalePrice(g, slot.total);
     }
   }
-  quote.sellPlayerUpdate = 1;
-  displaysellplayerSiden(g);
+  quote.drawn = true;
+  drawSellScreen(g);
 }
 
 void sellPlayer(Game& g, int i) {
-  SquadSlot& slot = g.s.spiller[i];
+  SquadSlot& slot = g.state.squad[i];
   if (holdsNoPlayer(slot)) {
     g.say("There is no player on this position");
     return;
   }
-  for (const SquadSlot& other : g.s.spiller) {
+  for (const SquadSlot& other : g.state.squad) {
     if (holdsNoPlayer(other)) {
       g.say("You can`t sell a player when you only have 15 players in your team.");
       return;
     }
   }
-  g.say("Congratulations, you sold " + slot.spiller);
-  g.s.gameMoney += g.s.sale[i].sellplayerprice;
-  slot = SquadSlot{kMarketEmpty, kMarketEmpty, 0, 0, 0, 0, 0, 0};
-  g.s.sale[i] = SaleQuote{};
-  g.updateTac();
-  displaysellplayerSiden(g);
+  g.say("Congratulations, you sold " + slot.name);
+  g.state.gameMoney += g.state.saleQuotes[i].price;
+  slot = SquadSlot{kMarketEmpty, kMarketEmpty};
+  g.state.saleQuotes[i] = SaleQuote{};
+  recomputeLineTotals(g);
+  drawSellScreen(g);
 }
 
 }  // namespace dd

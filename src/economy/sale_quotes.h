@@ -11,12 +11,12 @@ class Game;
 Whole drawSalePrice(Game& g, Whole total);
 
 // Settles slot i's quote for the match period and redraws the table.
-void sellplayerpriceFunc(Game& g, int i);
+void settleSaleQuote(Game& g, int i);
 
-// sellPlayer<i>: sells slot i's player for its quote, or refuses.
+// Sells slot i's player for its quote, or refuses.
 void sellPlayer(Game& g, int i);
 
 // Redraws the sell screen's table: all 16 slots with their prices.
-void displaysellplayerSiden(Game& g);
+void drawSellScreen(Game& g);
 
 }  // namespace dd

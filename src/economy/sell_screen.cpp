@@ -10,36 +10,36 @@
 
 namespace dd {
 
-void displaysellplayerSiden(Game& g) {
-  for (int i = 1; i <= g.s.spiller.last(); ++i) {
+void drawSellScreen(Game& g) {
+  for (int i = 1; i <= g.state.squad.last(); ++i) {
     showSquadRow(g, i);
-    g.show("sellplayerprice" + std::to_string(i) + "Display", g.s.sale[i].sellplayerprice);
+    g.show("sellplayerprice" + std::to_string(i) + "Display", g.state.saleQuotes[i].price);
   }
 }
 
 void sellplayersSetup(Game& g, int /*frame*/) {
   g.stop();
-  displaysellplayerSiden(g);
+  drawSellScreen(g);
   g.say(
       "Notice, that default players price value is 0. The price value of players you bought and "
       "now want to sell will change after each single match you play.");
   wireNavigationBar(g);
-  for (int i = 1; i <= g.s.spiller.last(); ++i) {
-    const std::string& name = g.s.spiller[i].spiller;
+  for (int i = 1; i <= g.state.squad.last(); ++i) {
+    const std::string& name = g.state.squad[i].name;
     if (name.empty()) {
-      g.s.sale[i].sellplayerprice = 0;
+      g.state.saleQuotes[i].price = 0;
     } else if (isStartingPlayerName(name)) {
       // The starting squad sells for nothing, in whatever slot it stands.
-      g.s.sale[i].sellplayerprice = 0;
-      displaysellplayerSiden(g);
+      g.state.saleQuotes[i].price = 0;
+      drawSellScreen(g);
     } else {
-      sellplayerpriceFunc(g, i);
+      settleSaleQuote(g, i);
     }
     const std::string n = std::to_string(i);
     g.wire("sell_btn" + n, "sellPlayer" + n, [&g, i] { sellPlayer(g, i); });
   }
   // An empty slot's price set to 0 after the last redraw shows right away too.
-  displaysellplayerSiden(g);
+  drawSellScreen(g);
 }
 
 }  // namespace dd

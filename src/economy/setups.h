@@ -10,5 +10,5 @@ void buyplayersSetup(Game& g, int frame);
 void sellplayersSetup(Game& g, int frame);
 void stadiumSetup(Game& g, int frame);
 void stadiumForSaleSetup(Game& g, int frame);  // "stadium1" to "stadium5"
-void stadionSellSetup(Game& g, int frame);
+void stadiumSellSetup(Game& g, int frame);
 }  // namespace dd

@@ -15,15 +15,21 @@ constexpr double kOwnPictureX = 529, kOwnPictureY = 180;
 // The browse and buy buttons of stadium k's screen ("stadium1" ... "stadium5").
 struct ForSaleScreen {
   int frame;
-  std::string_view backHandler, backTo;
-  std::string_view forwardHandler, forwardTo;  // "" on the last screen
+  std::string_view backHandler;
+  int backTo;
+  std::string_view forwardHandler;  // "" on the last screen
+  int forwardTo;
 };
 constexpr std::array<ForSaleScreen, 5> kForSaleScreens{{
-    {kStadiumForSaleFrames[0], "zeltaBack", "stadium", "zeltaForward", "stadium2"},
-    {kStadiumForSaleFrames[1], "casablancaBack", "stadium1", "casablancaForward", "stadium3"},
-    {kStadiumForSaleFrames[2], "SionBack", "stadium2", "sionForward", "stadium4"},
-    {kStadiumForSaleFrames[3], "HerdorfBack", "stadium3", "herdorfForward", "stadium5"},
-    {kStadiumForSaleFrames[4], "DeverteuilBack", "stadium4", "", ""},
+    {kStadiumForSaleFrames[0], "zeltaBack", kStadiumFrame, "zeltaForward",
+     kStadiumForSaleFrames[1]},
+    {kStadiumForSaleFrames[1], "casablancaBack", kStadiumForSaleFrames[0], "casablancaForward",
+     kStadiumForSaleFrames[2]},
+    {kStadiumForSaleFrames[2], "SionBack", kStadiumForSaleFrames[1], "sionForward",
+     kStadiumForSaleFrames[3]},
+    {kStadiumForSaleFrames[3], "HerdorfBack", kStadiumForSaleFrames[2], "herdorfForward",
+     kStadiumForSaleFrames[4]},
+    {kStadiumForSaleFrames[4], "DeverteuilBack", kStadiumForSaleFrames[3], "", 0},
 }};
 
 int forSaleIndexOf(int frame) {
@@ -32,25 +38,25 @@ int forSaleIndexOf(int frame) {
   return 1;
 }
 
-// buystadion<Name>: only from the default stadium, and only when the money covers it.
-void buystadion(Game& g, int k) {
-  const Stadium& forSale = g.s.stadionForSale[k];
-  if (g.s.stadion.stadionName != kDefaultStadium) {
+// Only from the default stadium, and only when the money covers it.
+void buyStadium(Game& g, int k) {
+  const Stadium& forSale = g.state.stadiumsForSale[k];
+  if (g.state.stadium.name != kDefaultStadium) {
     g.say("Sell your stadion first");
-  } else if (g.s.gameMoney >= forSale.stadionPrice) {
+  } else if (g.state.gameMoney >= forSale.price) {
     // The own stadium's price stays 0: nothing reads it.
-    takeStadium(g.s.stadion, forSale);
-    g.s.gameMoney -= forSale.stadionPrice;
-    g.show("gameMoneyDisplay", g.s.gameMoney);
-    g.say("Congratulations, you just bought stadium " + forSale.stadionName + ".");
+    takeStadium(g.state.stadium, forSale);
+    g.state.gameMoney -= forSale.price;
+    g.show(kMoneyField, g.state.gameMoney);
+    g.say("Congratulations, you just bought stadium " + forSale.name + ".");
   } else {
     g.say("You can`t afford it");
   }
 }
 
-void browse(Game& g, std::string_view to) {
+void browse(Game& g, int to) {
   g.clearMessage();
-  g.gotoLabel(to);
+  g.gotoFrame(to);
 }
 }  // namespace
 
@@ -59,20 +65,20 @@ void stadiumSetup(Game& g, int /*frame*/) {
   g.clearMessage();
   wireNavigationBar(g);
   // Any name but a stadium for sale counts as the default stadium.
-  const int owned = stadiumIndexOf(g.s.stadion.stadionName);
-  if (owned == 0) g.s.stadion.stadionName = std::string(kDefaultStadium);
+  const int owned = stadiumIndexOf(g.state.stadium.name);
+  if (owned == 0) g.state.stadium.name = std::string(kDefaultStadium);
   showStadiumPicture(g, 's', owned, kOwnPictureX, kOwnPictureY);
   g.wire("buynewstadion_btn", "buynewstadion", [&g] {
     moveOwnStadiumPicturesOff(g);
-    g.gotoLabel("stadium1");
+    g.gotoFrame(kStadiumForSaleFrames[0]);
   });
   g.wire("sellstadion_btn", "sellstadion", [&g] {
     moveOwnStadiumPicturesOff(g);
-    g.gotoLabel("stadionSell");
+    g.gotoFrame(kStadiumSellFrame);
   });
-  g.show("stadionNameDisplay", g.s.stadion.stadionName);
-  g.show("stadionCapacityDisplay", g.s.stadion.stadionCapacity);
-  g.show("stadionRatingDisplay", g.s.stadion.stadionRating);
+  g.show(kStadiumNameField, g.state.stadium.name);
+  g.show("stadionCapacityDisplay", g.state.stadium.capacity);
+  g.show(kStadiumRatingField, g.state.stadium.rating);
 }
 
 void stadiumForSaleSetup(Game& g, int frame) {
@@ -83,21 +89,21 @@ void stadiumForSaleSetup(Game& g, int frame) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);
-  Stadium& forSale = g.s.stadionForSale[k];
-  forSale.stadionName = std::string(facts.name);
-  forSale.stadionPrice = facts.price;
-  forSale.stadionRating = facts.rating;
-  g.show("stadionName" + n + "Display", forSale.stadionName);
-  g.show("stadionPrice" + n + "Display", forSale.stadionPrice);
-  g.show("stadionRating" + n + "Display", forSale.stadionRating);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+  Stadium& forSale = g.state.stadiumsForSale[k];
+  forSale.name = std::string(facts.name);
+  forSale.price = facts.price;
+  forSale.rating = facts.rating;
+  g.show("stadionName" + n + "Display", forSale.name);
+  g.show("stadionPrice" + n + "Display", forSale.price);
+  g.show("stadionRating" + n + "Display", forSale.rating);
+  g.show(kMoneyField, g.state.gameMoney);
   g.wire("stadionprevious_btn" + n, screen.backHandler,
          [&g, to = screen.backTo] { browse(g, to); });
-  if (!screen.forwardTo.empty())
+  if (!screen.forwardHandler.empty())
     g.wire("stadionnext_btn" + n, screen.forwardHandler,
            [&g, to = screen.forwardTo] { browse(g, to); });
   const std::string buy = "buystadion" + std::string(facts.name);
-  g.wire(buy + "_btn", buy, [&g, k] { buystadion(g, k); });
+  g.wire(buy + "_btn", buy, [&g, k] { buyStadium(g, k); });
 }
 
 }  // namespace dd

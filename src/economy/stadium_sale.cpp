@@ -14,53 +14,53 @@ constexpr double kSellPictureX = 441, kSellPictureY = 212;
 
 void becomeDefaultStadium(Stadium& record) {
   const StadiumFacts& facts = kStadiums[0];
-  record.stadionName = std::string(facts.name);
-  record.stadionCapacity = facts.capacity;
-  record.stadionRating = facts.rating;
+  record.name = std::string(facts.name);
+  record.capacity = facts.capacity;
+  record.rating = facts.rating;
 }
 
-// sellstadion1: the default stadium is where the club plays, so it stays.
-void sellstadion1(Game& g) {
-  Stadium& sell = g.s.stadionSell;
-  if (sell.stadionName == kDefaultStadium) {
+// The default stadium is where the club plays, so it stays.
+void sellOwnStadium(Game& g) {
+  Stadium& sell = g.state.stadiumOnSale;
+  if (sell.name == kDefaultStadium) {
     g.say(
         "You need a stadium where you can play matches, so you can`t sell your default stadium "
         "Vezenzi");
     return;
   }
-  g.s.gameMoney += sell.stadionPrice;
-  g.show("gameMoneyDisplay", g.s.gameMoney);
-  g.say("Congratulations, you sold stadium " + sell.stadionName);
+  g.state.gameMoney += sell.price;
+  g.show(kMoneyField, g.state.gameMoney);
+  g.say("Congratulations, you sold stadium " + sell.name);
   // The own stadium's price is never written: it stays 0.
-  becomeDefaultStadium(g.s.stadion);
+  becomeDefaultStadium(g.state.stadium);
   becomeDefaultStadium(sell);
-  sell.stadionPrice = 0;
+  sell.price = 0;
 }
 }  // namespace
 
-void stadionSellSetup(Game& g, int /*frame*/) {
+void stadiumSellSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);
-  Stadium& sell = g.s.stadionSell;
-  takeStadium(sell, g.s.stadion);
-  const int owned = stadiumIndexOf(sell.stadionName);
+  Stadium& sell = g.state.stadiumOnSale;
+  takeStadium(sell, g.state.stadium);
+  const int owned = stadiumIndexOf(sell.name);
   if (owned == 0) {
-    sell.stadionName = std::string(kDefaultStadium);
-    g.s.stadion.stadionName = std::string(kDefaultStadium);
+    sell.name = std::string(kDefaultStadium);
+    g.state.stadium.name = std::string(kDefaultStadium);
   }
-  sell.stadionPrice = kStadiums[static_cast<std::size_t>(owned)].refund;
+  sell.price = kStadiums[static_cast<std::size_t>(owned)].refund;
   showStadiumPicture(g, 'b', owned, kSellPictureX, kSellPictureY);
-  g.wire("sellstadion1_btn", "sellstadion1", [&g] { sellstadion1(g); });
+  g.wire("sellstadion1_btn", "sellstadion1", [&g] { sellOwnStadium(g); });
   g.wire("stadionpreviousSell_btn", "stadionpreviousSell", [&g] {
     g.clearMessage();
     moveSellStadiumPicturesOff(g);
-    g.gotoLabel("stadium");
+    g.gotoFrame(kStadiumFrame);
   });
-  g.show("stadionNamesellDisplay", sell.stadionName);
-  g.show("stadionPricesellDisplay", sell.stadionPrice);
-  g.show("stadionRatingSellDisplay", sell.stadionRating);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+  g.show("stadionNamesellDisplay", sell.name);
+  g.show("stadionPricesellDisplay", sell.price);
+  g.show("stadionRatingSellDisplay", sell.rating);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 }  // namespace dd

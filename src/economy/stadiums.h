@@ -14,9 +14,9 @@ class Game;
 
 // The stadium record takes the other's name, capacity and rating; its price stays its own.
 inline void takeStadium(Stadium& record, const Stadium& from) {
-  record.stadionName = from.stadionName;
-  record.stadionCapacity = from.stadionCapacity;
-  record.stadionRating = from.stadionRating;
+  record.name = from.name;
+  record.capacity = from.capacity;
+  record.rating = from.rating;
 }
 
 // 1 to 5 for a stadium for sale by its exact name, else 0 (the default stadium).

@@ -5,72 +5,70 @@
 #include "economy/setups.h"
 #include "shell/draws.h"
 #include "shell/game.h"
+#include "shell/home_screen.h"
 #include "shell/navigation.h"
+#include "squad/formation.h"
 
 namespace dd {
 
 namespace {
 
-void trainingCampDisplayFunk(Game& g) {
-  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
-    const TrainingCampOffer& camp = g.s.trainCamp[k];
+void showCampOffers(Game& g) {
+  for (int k = 1; k <= g.state.campOffers.last(); ++k) {
+    const TrainingCampOffer& camp = g.state.campOffers[k];
     const std::string stem = "trainCamp" + std::to_string(k);
-    g.show(stem + "DefDisplay", camp.Def);
-    g.show(stem + "MidDisplay", camp.Mid);
-    g.show(stem + "AttDisplay", camp.Att);
-    g.show(stem + "PriceDisplay", camp.Price);
+    g.show(stem + "DefDisplay", camp.defense);
+    g.show(stem + "MidDisplay", camp.midfield);
+    g.show(stem + "AttDisplay", camp.attack);
+    g.show(stem + "PriceDisplay", camp.price);
   }
-  g.showLineTotals();
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+  showLineTotals(g);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 // Camp k's price, 5 to 304 dollars, drawn and shown.
-void buyTrainCampfunc(Game& g, int k) {
-  g.s.trainCamp[k].Price = drawWhole(g, 300, 5);
-  trainingCampDisplayFunk(g);
+void drawCampPrice(Game& g, int k) {
+  g.state.campOffers[k].price = drawWhole(g, 300, 5);
+  showCampOffers(g);
 }
 
-// The four camps in turn, each as Def, Price, Mid, Att.
+// The four camps in turn, each drawn as defense, price, midfield, attack.
 void drawTrainingCamps(Game& g) {
-  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
-    CampDraw& d = g.s.economyScratch.camp[k];
-    TrainingCampOffer& camp = g.s.trainCamp[k];
-    d.randomTrainCampDef = drawWhole(g, 100);
-    camp.Def = d.randomTrainCampDef;
-    trainingCampDisplayFunk(g);
-    buyTrainCampfunc(g, k);
-    d.randomTrainCampMid = drawWhole(g, 100);
-    camp.Mid = d.randomTrainCampMid;
-    trainingCampDisplayFunk(g);
-    d.randomTrainCampAtt = drawWhole(g, 100);
-    camp.Att = d.randomTrainCampAtt;
-    trainingCampDisplayFunk(g);
+  for (int k = 1; k <= g.state.campOffers.last(); ++k) {
+    TrainingCampOffer& camp = g.state.campOffers[k];
+    camp.defense = drawWhole(g, 100);
+    showCampOffers(g);
+    drawCampPrice(g, k);
+    camp.midfield = drawWhole(g, 100);
+    showCampOffers(g);
+    camp.attack = drawWhole(g, 100);
+    showCampOffers(g);
   }
 }
 
-// trainingCamp<k>BuyFunk: the money test comes before the one-camp rule.
-void trainingCampBuyFunk(Game& g, int k) {
-  TrainingCampOffer& camp = g.s.trainCamp[k];
-  if (g.s.gameMoney < camp.Price) {
+// The money test comes before the one-camp rule.
+void buyCamp(Game& g, int k) {
+  TrainingCampOffer& camp = g.state.campOffers[k];
+  if (g.state.gameMoney < camp.price) {
     g.say("Sorry, You can`t afford training camp " + std::to_string(k) + ".");
     return;
   }
-  if (g.s.trainingCampTaken == 1) {
+  if (g.state.campBought) {
     g.say("Sorry, but your team can only attend one training camp after each match.");
     return;
   }
-  g.s.camp.trainingcampdefense += camp.Def;
-  g.s.camp.trainingcampmidfield += camp.Mid;
-  g.s.camp.trainingcampattack += camp.Att;
-  g.s.gameMoney -= camp.Price;
-  g.say("Congratulations, there have been added " + std::to_string(camp.Def) +
-        " to your Defense Total, " + std::to_string(camp.Mid) + " to your Midfield Total and " +
-        std::to_string(camp.Att) +
+  g.state.campBonus.defense += camp.defense;
+  g.state.campBonus.midfield += camp.midfield;
+  g.state.campBonus.attack += camp.attack;
+  g.state.gameMoney -= camp.price;
+  g.say("Congratulations, there have been added " + std::to_string(camp.defense) +
+        " to your Defense Total, " + std::to_string(camp.midfield) +
+        " to your Midfield Total and " + std::to_string(camp.attack) +
         " to your Attack Total. Those added values will last for the next game only.");
   camp = TrainingCampOffer{};
-  g.alletaktikker();
-  trainingCampDisplayFunk(g);
-  g.s.trainingCampTaken = 1;
+  recomputeLineTotals(g);
+  showCampOffers(g);
+  g.state.campBought = true;
 }
 
 }  // namespace
@@ -82,16 +80,15 @@ void trainingcampSetup(Game& g, int /*frame*/) {
   g.say(
       "Notice: If you decide to buy a stay on a training camp it will increase your Defense "
       "Total, Midfield Total and Attack Total for the next game only.");
-  if (g.s.TrainCamplistUpdate == 0) {
+  if (!g.state.campOffersDrawn) {
     drawTrainingCamps(g);
-    g.s.TrainCamplistUpdate = 1;
+    g.state.campOffersDrawn = true;
   } else {
-    trainingCampDisplayFunk(g);
+    showCampOffers(g);
   }
-  for (int k = 1; k <= g.s.trainCamp.last(); ++k) {
+  for (int k = 1; k <= g.state.campOffers.last(); ++k) {
     const std::string n = std::to_string(k);
-    g.wire("trainingCamp" + n + "_btn", "trainingCamp" + n + "BuyFunk",
-           [&g, k] { trainingCampBuyFunk(g, k); });
+    g.wire("trainingCamp" + n + "_btn", "trainingCamp" + n + "BuyFunk", [&g, k] { buyCamp(g, k); });
   }
 }
 

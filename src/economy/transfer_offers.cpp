@@ -29,38 +29,35 @@ constexpr std::array<PriceTier, 7> kPriceTiers{{
 
 void drawTransferOffer(Game& g, int k) {
   drawPositionAndName(g, k);
-  OfferDraw& d = g.s.economyScratch.offer[k];
-  TransferOffer& offer = g.s.buyplayer[k];
-  Whole* scratch[] = {&d.randomF, &d.randomT, &d.randomS, &d.randomO, &d.randomM};
-  offer.buyplayerTo = 0;
-  for (std::size_t i = 0; i < kOfferSkills.size(); ++i) {
-    *scratch[i] = drawWhole(g, 100);
-    offer.*kOfferSkills[i].field = *scratch[i];
-    offer.buyplayerTo += *scratch[i];
+  SquadSlot& player = g.state.transferOffers[k].player;
+  player.total = 0;
+  for (const OfferSkill& skill : kOfferSkills) {
+    player.*skill.field = drawWhole(g, 100);
+    player.total += player.*skill.field;
   }
 }
 
-void buyPricefunc(Game& g, int k) {
-  TransferOffer& offer = g.s.buyplayer[k];
+void drawOfferPrice(Game& g, int k) {
+  TransferOffer& offer = g.state.transferOffers[k];
   for (const PriceTier& tier : kPriceTiers) {
-    if (offer.buyplayerTo < tier.below) {
-      offer.buyprice = drawWhole(g, tier.range, tier.base);
+    if (offer.player.total < tier.below) {
+      offer.price = drawWhole(g, tier.range, tier.base);
       break;
     }
   }
-  g.show(numbered("buyprice", k, "Display"), offer.buyprice);
+  showOfferPrice(g, k);
 }
 
-void stadionRankingFunction(Game& g) {
-  const Whole rating = g.s.stadion.stadionRating;
-  const bool fresh = g.s.buylistUpdate == 0;
-  for (int k = 1; k <= g.s.buyplayer.last(); ++k) {
+void addStadiumBonus(Game& g) {
+  const Whole rating = g.state.stadium.rating;
+  const bool fresh = !g.state.transferOffersDrawn;
+  for (int k = 1; k <= g.state.transferOffers.last(); ++k) {
     if (fresh && rating >= 1 && rating <= 5) {
-      TransferOffer& offer = g.s.buyplayer[k];
-      offer.buyplayerTo = 0;
+      SquadSlot& player = g.state.transferOffers[k].player;
+      player.total = 0;
       for (const OfferSkill& skill : kOfferSkills) {
-        offer.*skill.field += 10 * rating;
-        offer.buyplayerTo += offer.*skill.field;
+        player.*skill.field += 10 * rating;
+        player.total += player.*skill.field;
       }
     }
     showOfferFields(g, k);
@@ -68,18 +65,22 @@ void stadionRankingFunction(Game& g) {
 }
 
 void showOfferFields(Game& g, int k) {
-  const TransferOffer& offer = g.s.buyplayer[k];
-  g.show(numbered("buyplayerP", k, "Display"), offer.buyplayerP);
-  g.show(numbered("buyplayerName", k, "Display"), offer.buyplayerName);
+  const SquadSlot& player = g.state.transferOffers[k].player;
+  g.show(numbered("buyplayerP", k, "Display"), player.position);
+  g.show(numbered("buyplayerName", k, "Display"), player.name);
   for (const OfferSkill& skill : kOfferSkills)
-    g.show(numbered("buyplayer" + std::string(skill.letter), k, "Display"), offer.*skill.field);
-  g.show(numbered("buyplayerTo", k, "Display"), offer.buyplayerTo);
+    g.show(numbered("buyplayer" + std::string(skill.letter), k, "Display"), player.*skill.field);
+  g.show(numbered("buyplayerTo", k, "Display"), player.total);
 }
 
-void buyplayerDisplayFunk(Game& g, int k) {
+void showOfferPrice(Game& g, int k) {
+  g.show(numbered("buyprice", k, "Display"), g.state.transferOffers[k].price);
+}
+
+void showOfferAndMoney(Game& g, int k) {
   showOfferFields(g, k);
-  g.show(numbered("buyprice", k, "Display"), g.s.buyplayer[k].buyprice);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+  showOfferPrice(g, k);
+  g.show(kMoneyField, g.state.gameMoney);
 }
 
 }  // namespace dd

@@ -5,12 +5,14 @@
 #include "match/leaving.h"
 #include "match/setups.h"
 #include "shell/setups.h"
+#include "squad/formation.h"
 #include "squad/leaving.h"
 #include "squad/setups.h"
 
 namespace dd {
 
-const std::array<ScreenRow, 41> kScreenTable{{
+namespace {
+const ScreenRow kScreenRows[] = {
     {kStartupFrame, "", startupStep},
     {kInitialValuesFrame, "", initialValuesStep},
     {kHomeFrame, "home", homeSetup},
@@ -26,7 +28,7 @@ const std::array<ScreenRow, 41> kScreenTable{{
     {kStadiumForSaleFrames[2], "stadium3", stadiumForSaleSetup},
     {kStadiumForSaleFrames[3], "stadium4", stadiumForSaleSetup},
     {kStadiumForSaleFrames[4], "stadium5", stadiumForSaleSetup},
-    {kStadiumSellFrame, "stadionSell", stadionSellSetup, nullptr, moveSellStadiumPicturesOff},
+    {kStadiumSellFrame, "stadionSell", stadiumSellSetup, nullptr, moveSellStadiumPicturesOff},
     {kInstructionsFrame, "instructions", instructionsSetup},
     {kAnswerPageFrames[0], "", answerPageSetup},
     {kAnswerPageFrames[1], "", answerPageSetup},
@@ -39,19 +41,22 @@ const std::array<ScreenRow, 41> kScreenTable{{
     {kAnswerPageFrames[8], "", answerPageSetup},
     {kPlayDollarFrame, "playdollar", playdollarSetup},
     {kPlayCupFrame, "playcup", playcupSetup},
-    {165, "cupTrophy", cupTrophySetup},
+    {kCupTrophyFrame, "cupTrophy", cupTrophySetup},
     {kRestartRelayFrame, "", restartRelaySetup},
-    {175, "GameOver", GameOverSetup},
+    {kGameOverFrame, "GameOver", gameOverSetup},
     {kResultFrame, "result", resultSetup, nullptr, resultLeavingStep},
     {kKickOffFrame, "", kickOffSetup},
-    {196, "chance", chanceSetup},
-    {205, "tilhvem", tilhvemSetup},
-    {kSpillerAFrame, "spillerA", spillerSetup},
-    {225, "spillerB", spillerSetup},
-    {kAscorerFrame, "Ascorer", outcomeSetup},
-    {kBscorerFrame, "Bscorer", outcomeSetup},
-    {kAmissesFrame, "Amisses", outcomeSetup},
-    {kBmissesFrame, "Bmisses", outcomeSetup},
-}};
+    {kChanceFrame, "chance", chanceSetup},
+    {kWhoseChanceFrame, "tilhvem", whoseChanceSetup},
+    {kClubAttackFrame, "spillerA", attackSetup},
+    {kOpponentAttackFrame, "spillerB", attackSetup},
+    {kClubScoresFrame, "Ascorer", outcomeSetup},
+    {kOpponentScoresFrame, "Bscorer", outcomeSetup},
+    {kClubMissesFrame, "Amisses", outcomeSetup},
+    {kOpponentMissesFrame, "Bmisses", outcomeSetup},
+};
+}  // namespace
+
+const ScreenTable kScreenTable{kScreenRows, recomputeLineTotals};
 
 }  // namespace dd

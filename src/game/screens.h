@@ -2,13 +2,11 @@
 // from the shell and every subsystem that stands on it.
 #pragma once
 
-#include <array>
-
 #include "shell/screen_table.h"
 
 namespace dd {
 
-// The 41 frames of the main timeline that carry a set-up.
-extern const std::array<ScreenRow, 41> kScreenTable;
+// Every frame of the main timeline that carries a set-up.
+extern const ScreenTable kScreenTable;
 
 }  // namespace dd

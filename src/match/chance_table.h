@@ -2,21 +2,15 @@
 // opponent's share of the scale 1 to 230.
 #pragma once
 
-#include "state/records.h"
+#include "state/match_state.h"
 
 namespace dd {
 
 inline constexpr Whole kChanceScale = 230;
 
-struct ChanceRange {
-  Whole first = 1, last = 1;
-  bool contains(Whole r) const { return r >= first && r <= last; }
-  Whole size() const { return last - first + 1; }
-};
-
 struct ChanceSplit {
-  ChanceRange a;  // counts for the club
-  ChanceRange b;  // counts for the opponent
+  ChanceRange club;
+  ChanceRange opponent;
 };
 
 // d is a line total of the club minus one of the opponent.

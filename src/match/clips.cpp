@@ -1,6 +1,7 @@
 #include "match/clips.h"
 
 #include "shell/game.h"
+#include "shell/screen_table.h"
 
 namespace dd {
 
@@ -31,29 +32,29 @@ void trace(Game& g, const ClipRun& run, std::string_view line) {
   if (run.cls->logs) g.log(line);
 }
 
-// Every tick after frame S: trace the state, and ask once to be told of the sound's end.
+// Every tick after the sound frame: trace the state, and ask once to be told of the sound's end.
 void soundWatcher(Game& g, const std::shared_ptr<ClipRun>& run) {
-  if (run->clip->currentFrame() <= run->cls->soundFrame) return;  // the tick of frame S itself
-  trace(g, *run, std::to_string(run->soundState));
-  if (run->soundState != 1) return;
+  if (run->clip->currentFrame() <= run->cls->soundFrame) return;  // the sound frame's own tick
+  trace(g, *run, std::to_string(static_cast<int>(run->sound)));
+  if (run->sound != ClipRun::Sound::Playing) return;
   g.svc.sound.notifyEnd(run->channel, [&g, run] {
-    run->soundState = 2;
+    run->sound = ClipRun::Sound::EndAsked;
     trace(g, *run, "Sound playback is complete.");
   });
-  run->soundState = 2;
+  run->sound = ClipRun::Sound::EndAsked;
 }
 
 void atSoundFrame(Game& g, const std::shared_ptr<ClipRun>& run) {
   std::weak_ptr<ClipRun> weak = run;
-  run->watcher = g.everyFrame("", [&g, weak] {
+  run->watcher = g.everyFrame([&g, weak] {
     if (auto r = weak.lock()) soundWatcher(g, r);
   });
-  run->soundState = 1;
+  run->sound = ClipRun::Sound::Playing;
   run->channel = g.svc.sound.play(run->cls->sound, kClipVolume);
 }
 
 void atEndFrame(Game& g, ClipRun& run) {
-  g.gotoLabel("chance");
+  g.gotoFrame(kChanceFrame);
   run.clip->removeFromStage();
   run.clip->stop();
   // The watcher ends with the clip instead of ticking for as long as the object lives;

@@ -1,5 +1,5 @@
-// The twelve goal and miss clips: one table-driven clip that plays its sound at frame S
-// and hands the match back to "chance" at its end frame E.
+// The twelve goal and miss clips: one table-driven clip that plays its sound at one frame
+// and hands the match back to "chance" at its end frame.
 #pragma once
 
 #include <array>
@@ -17,8 +17,8 @@ class Game;
 struct ClipClassInfo {
   std::string_view name;   // the library clip class
   std::string_view sound;  // its library sound
-  int soundFrame;          // S
-  int endFrame;            // E
+  int soundFrame;          // the frame that starts its sound
+  int endFrame;            // the frame that hands the match back
   bool logs;               // all but aniAscorer1 trace their sound state
 };
 
@@ -34,7 +34,8 @@ struct ClipRun {
   const ClipClassInfo* cls = nullptr;
   std::shared_ptr<Clip> clip;
   MaybeChannel channel;
-  unsigned soundState = 0;  // 0 before S, 1 from S, 2 once the sound's end is asked for or told
+  // Traced as its number on every tick after the sound frame.
+  enum class Sound { NotYet = 0, Playing = 1, EndAsked = 2 } sound = Sound::NotYet;
   std::optional<Stage::SubscriptionId> watcher;
 };
 

@@ -19,24 +19,25 @@ struct Placeholder {
 
 // The score is always the club's goals first, also when the club lost.
 const std::array<Placeholder, 9> kPlaceholders{{
-    {"club", [](const GameState& s) { return s.clubName; }},
-    {"opponent", [](const GameState& s) { return s.opponent.clubNameopp; }},
+    {"club", [](const GameState& state) { return state.clubName; }},
+    {"opponent", [](const GameState& state) { return state.opponent.clubName; }},
     {"score",
-     [](const GameState& s) {
-       return std::to_string(s.match.scorecounterA) + " - " + std::to_string(s.match.scorecounterB);
+     [](const GameState& state) {
+       return std::to_string(state.match.clubGoals) + " - " +
+              std::to_string(state.match.opponentGoals);
      }},
-    {"prize", [](const GameState& s) { return std::to_string(s.bet.wonBet); }},
-    {"stake", [](const GameState& s) { return std::to_string(s.bet.betMoney); }},
+    {"prize", [](const GameState& state) { return std::to_string(state.bet.prize); }},
+    {"stake", [](const GameState& state) { return std::to_string(state.bet.stake); }},
     // An empty slot gives whatever name text its empty form holds.
-    {"player1", [](const GameState& s) { return s.spiller[1].spiller; }},
-    {"player2", [](const GameState& s) { return s.spiller[2].spiller; }},
-    {"player6", [](const GameState& s) { return s.spiller[6].spiller; }},
-    {"player11", [](const GameState& s) { return s.spiller[11].spiller; }},
+    {"player1", [](const GameState& state) { return state.squad[1].name; }},
+    {"player2", [](const GameState& state) { return state.squad[2].name; }},
+    {"player6", [](const GameState& state) { return state.squad[6].name; }},
+    {"player11", [](const GameState& state) { return state.squad[11].name; }},
 }};
 
 }  // namespace
 
-std::string spliceComment(const GameState& s, std::string_view text) {
+std::string spliceComment(const GameState& state, std::string_view text) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -46,7 +47,7 @@ std::string spliceComment(const GameState& s, std::string_view text) {
     out.append(text.substr(at, open - at));
     std::string_view name = text.substr(open + 1, close - open - 1);
     for (const auto& p : kPlaceholders)
-      if (p.name == name) out += p.value(s);
+      if (p.name == name) out += p.value(state);
     at = close + 1;
   }
   if (at < text.size()) out.append(text.substr(at));
@@ -56,9 +57,9 @@ std::string spliceComment(const GameState& s, std::string_view text) {
 void drawComment(Game& g, CommentPoolId id) {
   const CommentPool& pool = kCommentPools[static_cast<std::size_t>(id)];
   Whole d = rollDie(g, static_cast<Whole>(pool.texts.size()));
-  g.s.resultComment = spliceComment(g.s, pool.texts[static_cast<std::size_t>(d - 1)]);
+  g.state.resultComment = spliceComment(g.state, pool.texts[static_cast<std::size_t>(d - 1)]);
   // The $$$ pools come first in the table.
-  if (id <= CommentPoolId::BetLose) g.show("resultCommentDisplay", g.s.resultComment);
+  if (id <= CommentPoolId::BetLose) g.show(kResultCommentField, g.state.resultComment);
 }
 
 }  // namespace dd

@@ -11,7 +11,7 @@ class Game;
 struct GameState;
 
 // A pool text with the current values put in place of its placeholders.
-std::string spliceComment(const GameState& s, std::string_view text);
+std::string spliceComment(const GameState& state, std::string_view text);
 
 // Draws the pool's comment into `resultComment`. The $$$ pools (the result screen's) also
 // show it in resultCommentDisplay; for the cup's, the cup progression shows it.

@@ -235,15 +235,15 @@ constexpr std::array<std::string_view, 6> kCupSemiDraw{{
 }  // namespace
 
 const std::array<CommentPool, 9> kCommentPools{{
-    {"betWonDisplaySidenValues", kBetWon},
-    {"betDrawDisplaySidenValues", kBetDraw},
-    {"betLoseDisplaySidenValues", kBetLose},
-    {"newsOCwonfunk", kCupEighthWon},
-    {"newsKCwonfunk", kCupQuarterWon},
-    {"newsSCwonfunk", kCupSemiWon},
-    {"newsOCdrawfunk", kCupEighthDraw},
-    {"newsKCdrawfunk", kCupQuarterDraw},
-    {"newsSCdrawfunk", kCupSemiDraw},
+    {kBetWon},
+    {kBetDraw},
+    {kBetLose},
+    {kCupEighthWon},
+    {kCupQuarterWon},
+    {kCupSemiWon},
+    {kCupEighthDraw},
+    {kCupQuarterDraw},
+    {kCupSemiDraw},
 }};
 
 }  // namespace dd

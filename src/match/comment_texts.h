@@ -10,7 +10,6 @@ namespace dd {
 // Placeholders: {club}, {opponent}, {score}, {prize}, {stake}, {player1}, {player2}, {player6},
 // {player11}. Texts write the apostrophe as a backquote.
 struct CommentPool {
-  std::string_view name;  // the pool's operation
   std::span<const std::string_view> texts;
 };
 

@@ -1,4 +1,4 @@
-// Frames 165 ("cupTrophy"), 167 (the restart relay) and 175 ("GameOver").
+// The trophy screen, the restart relay and the game-over screen.
 #include "match/cup_end_screens.h"
 
 #include "match/score_board.h"
@@ -14,17 +14,17 @@ void cupTrophySetup(Game& g, int /*frame*/) {
   // The game is over: its play time stands still on the trophy screen.
   stopPlayTimeClock(g);
   g.clearMessage();
-  g.wire("playcup_btn11", "playcup11", [&g] { playcup11(g); });
+  g.wire("playcup_btn11", "playcup11", [&g] { restartFromTrophy(g); });
   g.say(
       "Wooowww I am impressed. You won the Cup Trophy and deserve the deepest respect as a "
       "manager. Congratulation champ!");
   showLastMatch(g);
 }
 
-void GameOverSetup(Game& g, int /*frame*/) {
+void gameOverSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
-  g.wire("playcup_btn12", "playcup12", [&g] { playcup12(g); });
+  g.wire("playcup_btn12", "playcup12", [&g] { restartFromGameOver(g); });
   g.say("I can`t believe you lost! Better luck next time.");
   showLastMatch(g);
 }
@@ -34,11 +34,11 @@ void restartRelaySetup(Game& g, int /*frame*/) {
   g.gotoFrame(kInitialValuesFrame);
 }
 
-void playcup11(Game& g) {
+void restartFromTrophy(Game& g) {
   g.gotoFrame(kRestartRelayFrame);
 }
 
-void playcup12(Game& g) {
+void restartFromGameOver(Game& g) {
   stopPlayTimeClock(g);
   g.gotoFrame(kInitialValuesFrame);
 }

@@ -4,8 +4,8 @@
 namespace dd {
 class Game;
 
-// Trophy screen: to the restart relay (frame 167).
-void playcup11(Game& g);
+// Trophy screen: to the restart relay.
+void restartFromTrophy(Game& g);
 // Game-over screen: stops the play-time clock and goes to the initial-values step.
-void playcup12(Game& g);
+void restartFromGameOver(Game& g);
 }  // namespace dd

@@ -1,56 +1,59 @@
 // The cup's progression after a cup match, run by the result screen as its last step.
+#include "match/after_match_reset.h"
 #include "match/comment_pools.h"
 #include "match/cup_rounds.h"
 #include "match/leaving.h"
 #include "shell/game.h"
+#include "shell/screen_table.h"
 
 namespace dd {
 
-void Game::cupDisplaySidenValues() {
-  const CupRound* round = cupRound(s.cup.whatCupFinal);
+void advanceCup(Game& g) {
+  GameState& state = g.state;
+  const CupRound* round = cupRound(state.cup.roundName);
   if (!round) {
-    log("cupDisplaySidenValues: no cup round is on");
+    g.log("cupDisplaySidenValues: no cup round is on");
     return;
   }
-  const Whole a = s.match.scorecounterA;
-  const Whole b = s.match.scorecounterB;
+  const Whole a = state.match.clubGoals;
+  const Whole b = state.match.opponentGoals;
 
   if (b > a) {
     // Lost: the game ends. The cup state stays as it was until the restart.
-    nulstilVariablerne();
-    resultLeavingStep(*this);
-    gotoLabel("GameOver");
+    resetAfterMatch(g);
+    resultLeavingStep(g);
+    g.gotoFrame(kGameOverFrame);
     return;
   }
 
   if (a == b) {
-    // A rematch against the same opponent, in every round: the round and playCupUpdate stay,
+    // A rematch against the same opponent, in every round: the round and its opponent stay,
     // and the reset leaves the opponent. The Final has no comment pool, so it shows none.
-    say("The " + std::string(round->name) + " between " + s.clubName + " and " +
-        s.opponent.clubNameopp + " ended in a draw, so you need to play a rematch.");
-    if (round->drawPool) drawComment(*this, *round->drawPool);
-    nulstilVariablerne();
-    show("resultCommentDisplay", round->drawPool ? s.resultComment : std::string());
+    g.say("The " + std::string(round->name) + " between " + state.clubName + " and " +
+          state.opponent.clubName + " ended in a draw, so you need to play a rematch.");
+    if (round->drawPool) drawComment(g, *round->drawPool);
+    resetAfterMatch(g);
+    g.show(kResultCommentField, round->drawPool ? state.resultComment : std::string());
     return;
   }
 
   if (!round->next.empty()) {
     // Won a round before the Final: the next round is due, its opponent drawn at the next visit.
-    say(std::string(round->wonMessage));
-    drawComment(*this, *round->wonPool);
-    show("resultCommentDisplay", s.resultComment);
-    s.cup.whatCupFinal = std::string(round->next);
-    s.cup.playCupUpdate = 0;
-    nulstilVariablerne();
+    g.say(std::string(round->wonMessage));
+    drawComment(g, *round->wonPool);
+    g.show(kResultCommentField, state.resultComment);
+    state.cup.roundName = std::string(round->next);
+    state.cup.opponentDrawn = false;
+    resetAfterMatch(g);
     return;
   }
 
   // Won the Final.
-  s.cup.playCupUpdate = 0;
-  s.cup.CupEriGang = 0;
-  nulstilVariablerne();
-  resultLeavingStep(*this);
-  gotoLabel("cupTrophy");
+  state.cup.opponentDrawn = false;
+  state.cup.running = false;
+  resetAfterMatch(g);
+  resultLeavingStep(g);
+  g.gotoFrame(kCupTrophyFrame);
 }
 
 }  // namespace dd

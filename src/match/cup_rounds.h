@@ -11,7 +11,7 @@
 namespace dd {
 
 struct CupRound {
-  std::string_view name;  // the value of whatCupFinal
+  std::string_view name;  // as CupState::roundName holds it
   int clubList;           // 1 to 4
   // The comment pools after a draw and after a win; the Final has none.
   std::optional<CommentPoolId> drawPool;

@@ -47,13 +47,13 @@ void placeBillAtItsStart(Game& g) {
   g.moveTo(kBill, 386, 341);
 }
 
-void dollarBillWhichDirection(Game& g) {
-  if (!g.s.cup.whatCupFinal.empty()) {
+void moveBill(Game& g) {
+  if (!g.state.cup.roundName.empty()) {
     hideBillPictures(g);
     return;
   }
-  if (g.s.match.stopBill != 1) return;
-  Whole a = g.s.match.scorecounterA, b = g.s.match.scorecounterB;
+  if (!g.state.match.billMoving) return;
+  Whole a = g.state.match.clubGoals, b = g.state.match.opponentGoals;
   const Outcome& o = a > b ? kWin : a < b ? kLoss : kDraw;
   Point bill = g.positionOf(kBill);
   g.moveTo(kBill, bill.x + o.step, bill.y);
@@ -65,22 +65,23 @@ void dollarBillWhichDirection(Game& g) {
   g.moveTo(o.figure, o.figureX, kFigureY);
 }
 
-void hitTest(Game& g) {
-  if (g.overlap(kBill, "stopBill1") || g.overlap(kBill, "stopBill2")) g.s.match.stopBill = 0;
+void haltBillAtMarker(Game& g) {
+  if (g.overlap(kBill, "stopBill1") || g.overlap(kBill, "stopBill2"))
+    g.state.match.billMoving = false;
 }
 
 void startDollarBill(Game& g) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   stopDollarBill(g);
-  m.stopBill = 1;
+  match.billMoving = true;
   // Subscriptions run in the order they were made: the move, then the test.
-  m.dollarBillWhichDirection = g.everyFrame(kBill, [&g] { dollarBillWhichDirection(g); });
-  m.hitTest = g.everyFrame(kBill, [&g] { hitTest(g); });
+  match.billMoveTick = g.everyFrame([&g] { moveBill(g); });
+  match.billStopTick = g.everyFrame([&g] { haltBillAtMarker(g); });
 }
 
 void stopDollarBill(Game& g) {
-  g.unsubscribe(g.s.match.dollarBillWhichDirection);
-  g.unsubscribe(g.s.match.hitTest);
+  g.unsubscribe(g.state.match.billMoveTick);
+  g.unsubscribe(g.state.match.billStopTick);
 }
 
 void resultLeavingStep(Game& g) {

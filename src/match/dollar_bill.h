@@ -11,11 +11,14 @@ void placeBillPictures(Game& g);
 void hideBillPictures(Game& g);
 // Puts the bill where a $$$ result starts it, between the manager and the fire.
 void placeBillAtItsStart(Game& g);
-// Attaches dollarBillWhichDirection and then hitTest to the bill's frame tick.
+// Attaches the bill's move and then its stop test to the frame tick.
 void startDollarBill(Game& g);
 // Removes both handlers (the result screen's leaving step).
 void stopDollarBill(Game& g);
 
-void dollarBillWhichDirection(Game& g);
-void hitTest(Game& g);
+// One frame of the bill: a step in the result's direction while it moves, the figure of
+// the result shown.
+void moveBill(Game& g);
+// The bill stops once it touches either stop marker.
+void haltBillAtMarker(Game& g);
 }  // namespace dd

@@ -14,20 +14,16 @@ namespace dd {
 namespace {
 
 constexpr std::int32_t kMatchLengthMs = 15000;
+constexpr std::string_view kClockField = "timeDisplay";
 constexpr double kCrowdVolume = 0.5;
 constexpr std::array<std::string_view, 3> kCrowdSounds{"tilskuer1mainlyd", "tilskuer2mainlyd",
                                                        "tilskuer3mainlyd"};
 
-void funcToExec(Game& g) {
+void chanceTimerFired(Game& g) {
   // A fired one-shot timer is done with: dropping it keeps timers from piling up.
-  if (g.s.match.myTimer1) g.svc.scheduler.destroy(*g.s.match.myTimer1);
-  g.s.match.myTimer1.reset();
-  g.gotoLabel("tilhvem");
-}
-
-void storeRange(const ChanceRange& r, Whole& first, Whole& last) {
-  first = r.first;
-  last = r.last;
+  if (g.state.match.chanceTimer) g.svc.scheduler.destroy(*g.state.match.chanceTimer);
+  g.state.match.chanceTimer.reset();
+  g.gotoFrame(kWhoseChanceFrame);
 }
 
 Whole drawOnScale(Game& g) {
@@ -40,46 +36,41 @@ Whole floorDiv(Whole n, Whole d) {
   return n % d != 0 && n < 0 ? q - 1 : q;
 }
 
-bool inRange(Whole r, Whole first, Whole last) {
-  return r >= first && r <= last;
-}
-
 // The club's chance: its attack against the opponent's defense.
-void spillerA(Game& g) {
-  auto& m = g.s.match;
-  Whole r = drawOnScale(g);
-  g.gotoLabel(inRange(r, m.ranges.playerAA1, m.ranges.playerAA2) ? "Ascorer" : "Amisses");
+void clubAttack(Game& g) {
+  const bool scores = g.state.match.ranges.clubScores.contains(drawOnScale(g));
+  g.gotoFrame(scores ? kClubScoresFrame : kClubMissesFrame);
 }
 
 // The opponent's chance: the club's range is its defense holding.
-void spillerB(Game& g) {
-  auto& m = g.s.match;
-  Whole r = drawOnScale(g);
-  g.gotoLabel(inRange(r, m.ranges.playerAF1, m.ranges.playerAF2) ? "Bmisses" : "Bscorer");
+void opponentAttack(Game& g) {
+  const bool held = g.state.match.ranges.clubDefends.contains(drawOnScale(g));
+  g.gotoFrame(held ? kOpponentMissesFrame : kOpponentScoresFrame);
 }
 
-void tilhvem(Game& g) {
-  auto& m = g.s.match;
+// Which side gets the chance: the midfields' ranges cover the whole scale.
+void decideWhoseChance(Game& g) {
+  const ChanceRanges& ranges = g.state.match.ranges;
   Whole r = drawOnScale(g);
-  if (inRange(r, m.ranges.playerAM1, m.ranges.playerAM2))
-    g.gotoLabel("spillerA");
-  else if (inRange(r, m.ranges.playerBM1, m.ranges.playerBM2))
-    g.gotoLabel("spillerB");
+  if (ranges.clubChance.contains(r))
+    g.gotoFrame(kClubAttackFrame);
+  else if (ranges.opponentChance.contains(r))
+    g.gotoFrame(kOpponentAttackFrame);
 }
 
 }  // namespace
 
 // The commentary line: every outcome step and the kick-off write it through here.
 void showCommentary(Game& g, std::string line) {
-  g.s.match.informationA = std::move(line);
-  g.show("informationADisplay", g.s.match.informationA);
+  g.state.match.commentary = std::move(line);
+  g.show("informationADisplay", g.state.match.commentary);
 }
 
 void showClock(Game& g, MatchClock& clock) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   auto elapsed = static_cast<std::int32_t>(
-      elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(m.startTimes)));
-  m.score = elapsed;
+      elapsedMs(g.svc.clock.millis(), static_cast<std::uint32_t>(match.kickOffTime)));
+  match.matchTimeMs = elapsed;
   if (elapsed >= clock.from && elapsed < clock.to) return;
   Whole whole = floorDiv(elapsed, 1000);
   clock.from = 1000 * whole;
@@ -90,75 +81,76 @@ void showClock(Game& g, MatchClock& clock) {
 }
 
 void kickOffSetup(Game& g, int /*frame*/) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   g.stop();
   g.clearMessage();
   // A fade left over from the last result screen must not turn this match's crowd down,
   // nor leave the last crowd playing under this one on a channel no one names any more.
   cutSoundFadeShort(g);
 
-  m.dieSound = rollDie(g, 3);
-  int k = static_cast<int>(m.dieSound);
-  m.crowdChannel[k] = g.svc.sound.play(kCrowdSounds[static_cast<std::size_t>(k - 1)], kCrowdVolume);
-  m.myTransform[k] = kVolumeSteps / 2;
-  g.svc.sound.setVolume(m.crowdChannel[k], static_cast<double>(m.myTransform[k]) / kVolumeSteps);
+  match.crowdSound = rollDie(g, 3);
+  int k = static_cast<int>(match.crowdSound);
+  match.crowdChannel[k] =
+      g.svc.sound.play(kCrowdSounds[static_cast<std::size_t>(k - 1)], kCrowdVolume);
+  match.crowdVolume[k] = kVolumeSteps / 2;
+  g.svc.sound.setVolume(match.crowdChannel[k],
+                        static_cast<double>(match.crowdVolume[k]) / kVolumeSteps);
 
-  m.scorecounterA = 0;
-  m.scorecounterB = 0;
+  match.clubGoals = 0;
+  match.opponentGoals = 0;
   // The fields would otherwise show the last match's numbers until a side scores.
-  g.show("scorecounterAdisplay", "0");
-  g.show("scorecounterBdisplay", "0");
-  g.show("timeDisplay", "00");
+  g.show(kClubGoalsField, "0");
+  g.show(kOpponentGoalsField, "0");
+  g.show(kClockField, "00");
   showCommentary(g, "No highlights yet");
-  g.show("clubNameDisplay", g.s.clubName);
-  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
+  g.show(kClubNameField, g.state.clubName);
+  g.show(kOpponentNameField, g.state.opponent.clubName);
 
-  m.score = 0;
-  m.startTimes = static_cast<std::int32_t>(g.svc.clock.millis());
-  g.unsubscribe(m.showClock);
-  m.showClock = g.everyFrame(
-      "", [&g, clock = MatchClock{g.field("timeDisplay")}]() mutable { showClock(g, clock); });
-  g.gotoLabel("chance");
+  match.matchTimeMs = 0;
+  match.kickOffTime = static_cast<std::int32_t>(g.svc.clock.millis());
+  g.unsubscribe(match.clockTick);
+  match.clockTick = g.everyFrame(
+      [&g, clock = MatchClock{g.field(kClockField)}]() mutable { showClock(g, clock); });
+  g.gotoFrame(kChanceFrame);
 }
 
 void chanceSetup(Game& g, int /*frame*/) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   g.stop();
-  m.randomInterval = 1000 * drawWhole(g, 5, 1);
-  m.inta = m.randomInterval;
+  match.chanceWaitMs = 1000 * drawWhole(g, 5, 1);
   // The one test that ends a match: the time as of the last frame tick.
-  if (m.score > kMatchLengthMs) {
-    g.gotoLabel("result");
+  if (match.matchTimeMs > kMatchLengthMs) {
+    g.gotoFrame(kResultFrame);
     return;
   }
-  if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);  // one chance timer at most
-  m.myTimer1 =
-      g.svc.scheduler.create(static_cast<std::uint32_t>(m.inta), 1, [&g] { funcToExec(g); });
-  g.log("Jeg er inta " + std::to_string(m.inta));
-  g.svc.scheduler.start(*m.myTimer1);
+  if (match.chanceTimer) g.svc.scheduler.destroy(*match.chanceTimer);  // one chance timer at most
+  match.chanceTimer = g.svc.scheduler.create(static_cast<std::uint32_t>(match.chanceWaitMs), 1,
+                                             [&g] { chanceTimerFired(g); });
+  g.log("Jeg er inta " + std::to_string(match.chanceWaitMs));
+  g.svc.scheduler.start(*match.chanceTimer);
 }
 
-void tilhvemSetup(Game& g, int /*frame*/) {
-  auto& m = g.s.match;
+void whoseChanceSetup(Game& g, int /*frame*/) {
+  auto& match = g.state.match;
   g.stop();
-  m.spiltotaltilhvem = g.s.totals.midfieldTotal - g.s.opponent.midfieldTotalopp;
-  ChanceSplit split = chanceSplit(m.spiltotaltilhvem);
-  storeRange(split.a, m.ranges.playerAM1, m.ranges.playerAM2);
-  storeRange(split.b, m.ranges.playerBM1, m.ranges.playerBM2);
-  tilhvem(g);
+  match.midfieldDifference = g.state.totals.midfieldTotal - g.state.opponent.totals.midfieldTotal;
+  ChanceSplit split = chanceSplit(match.midfieldDifference);
+  match.ranges.clubChance = split.club;
+  match.ranges.opponentChance = split.opponent;
+  decideWhoseChance(g);
 }
 
-void spillerSetup(Game& g, int frame) {
-  auto& m = g.s.match;
+void attackSetup(Game& g, int frame) {
+  auto& match = g.state.match;
   g.stop();
-  if (frame == kSpillerAFrame) {
-    m.spiltotalA = g.s.totals.attackTotal - g.s.opponent.defenseTotalopp;
-    storeRange(chanceSplit(m.spiltotalA).a, m.ranges.playerAA1, m.ranges.playerAA2);
-    spillerA(g);
+  if (frame == kClubAttackFrame) {
+    match.attackDifference = g.state.totals.attackTotal - g.state.opponent.totals.defenseTotal;
+    match.ranges.clubScores = chanceSplit(match.attackDifference).club;
+    clubAttack(g);
   } else {
-    m.spiltotalB = g.s.totals.defenseTotal - g.s.opponent.attackTotalopp;
-    storeRange(chanceSplit(m.spiltotalB).a, m.ranges.playerAF1, m.ranges.playerAF2);
-    spillerB(g);
+    match.defenseDifference = g.state.totals.defenseTotal - g.state.opponent.totals.attackTotal;
+    match.ranges.clubDefends = chanceSplit(match.defenseDifference).club;
+    opponentAttack(g);
   }
 }
 

@@ -18,8 +18,8 @@ struct ClipClassInfo;
 struct OutcomeStep {
   OutcomeKind kind;
   int frame;
-  std::array<std::string_view, 3> movieArray;
-  int fallback;  // index into movieArray
+  std::array<std::string_view, 3> clips;
+  int fallback;  // index into clips
 };
 const OutcomeStep& outcomeStepOf(OutcomeKind kind);
 

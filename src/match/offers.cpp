@@ -14,6 +14,8 @@ namespace dd {
 
 namespace {
 
+constexpr std::string_view kStakeField = "betMoneyDisplay";
+
 // The spread of each offer's three strengths: floor(u x R) + 100.
 constexpr std::array<Whole, 5> kStrengthSpread{1800, 2000, 1500, 2000, 1500};
 
@@ -27,15 +29,15 @@ constexpr std::array<OddsBand, 8> kOddsTable{
 // Offer k: a club of list k, its three strengths and their total, then the odds of that
 // total; the screen is shown once all five are drawn.
 void drawOffer(Game& g, int k) {
-  auto& offer = g.s.betOffer[k];
+  auto& offer = g.state.betOffers[k];
   Whole spread = kStrengthSpread[static_cast<std::size_t>(k - 1)];
-  offer.PlayDollarTXT = std::string(clubList(k)[static_cast<std::size_t>(drawWhole(g, 20))]);
-  offer.defenseTotalClubTXT = drawWhole(g, spread, 100);
-  offer.midfieldTotalClubTXT = drawWhole(g, spread, 100);
-  offer.attackTotalClubTXT = drawWhole(g, spread, 100);
-  offer.teamTotalClubTXT =
-      offer.defenseTotalClubTXT + offer.midfieldTotalClubTXT + offer.attackTotalClubTXT;
-  offer.oddsTXT = oddsForTeamTotal(offer.teamTotalClubTXT);
+  offer.clubName = std::string(clubList(k)[static_cast<std::size_t>(drawWhole(g, 20))]);
+  offer.totals.defenseTotal = drawWhole(g, spread, 100);
+  offer.totals.midfieldTotal = drawWhole(g, spread, 100);
+  offer.totals.attackTotal = drawWhole(g, spread, 100);
+  offer.totals.teamTotal =
+      offer.totals.defenseTotal + offer.totals.midfieldTotal + offer.totals.attackTotal;
+  offer.odds = oddsForTeamTotal(offer.totals.teamTotal);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ struct OfferFields {
   std::string club, defense, midfield, attack, team, odds;
   std::string button, handler;
 };
-constexpr int kOffers = decltype(GameState::betOffer)::last();
+constexpr int kOffers = decltype(GameState::betOffers)::last();
 
 const std::array<OfferFields, kOffers>& offerFields() {
   static const auto fields = [] {
@@ -73,18 +75,18 @@ const std::array<OfferFields, kOffers>& offerFields() {
 }
 }  // namespace
 
-void displayDollarsiden(Game& g) {
-  g.show("betMoneyDisplay", g.s.bet.betMoney);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+void showBetScreen(Game& g) {
+  g.show(kStakeField, g.state.bet.stake);
+  g.show(kMoneyField, g.state.gameMoney);
   for (int k = 1; k <= kOffers; ++k) {
-    const auto& offer = g.s.betOffer[k];
+    const auto& offer = g.state.betOffers[k];
     const OfferFields& field = offerFields()[static_cast<std::size_t>(k - 1)];
-    g.show(field.club, offer.PlayDollarTXT);
-    g.show(field.defense, offer.defenseTotalClubTXT);
-    g.show(field.midfield, offer.midfieldTotalClubTXT);
-    g.show(field.attack, offer.attackTotalClubTXT);
-    g.show(field.team, offer.teamTotalClubTXT);
-    g.show(field.odds, offer.oddsTXT);
+    g.show(field.club, offer.clubName);
+    g.show(field.defense, offer.totals.defenseTotal);
+    g.show(field.midfield, offer.totals.midfieldTotal);
+    g.show(field.attack, offer.totals.attackTotal);
+    g.show(field.team, offer.totals.teamTotal);
+    g.show(field.odds, offer.odds);
   }
 }
 
@@ -94,19 +96,19 @@ void playdollarSetup(Game& g, int /*frame*/) {
       "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "
       "against. The match will start immediately after.");
   wireNavigationBar(g);
-  g.show("betMoneyDisplay", g.s.bet.betMoney);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
-  if (g.s.PlayDollarUpdate == 0) {
-    g.s.PlayDollarUpdate = 1;
-    for (int k = 1; k <= g.s.betOffer.last(); ++k) drawOffer(g, k);
+  g.show(kStakeField, g.state.bet.stake);
+  g.show(kMoneyField, g.state.gameMoney);
+  if (!g.state.betOffersDrawn) {
+    g.state.betOffersDrawn = true;
+    for (int k = 1; k <= g.state.betOffers.last(); ++k) drawOffer(g, k);
   }
-  displayDollarsiden(g);
+  showBetScreen(g);
   for (int k = 1; k <= kOffers; ++k) {
     const OfferFields& own = offerFields()[static_cast<std::size_t>(k - 1)];
-    g.wire(own.button, own.handler, [&g, k] { playDollarTeam(g, k); });
+    g.wire(own.button, own.handler, [&g, k] { betOnOffer(g, k); });
   }
-  g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { betUpFunk(g); });
-  g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { betDownFunk(g); });
+  g.wire("playDollarPilOp_btn", "betUpFunk", [&g] { raiseStake(g); });
+  g.wire("playDollarPilNed_btn", "betDownFunk", [&g] { lowerStake(g); });
 }
 
 }  // namespace dd

@@ -10,12 +10,12 @@ class Game;
 Whole oddsForTeamTotal(Whole teamTotal);
 
 // Fills the screen's fields: stake, money and the five offers.
-void displayDollarsiden(Game& g);
+void showBetScreen(Game& g);
 
 // The stake buttons and the club press of offer k (1 to 5).
-void betUpFunk(Game& g);
-void betDownFunk(Game& g);
-void playDollarTeam(Game& g, int k);
+void raiseStake(Game& g);
+void lowerStake(Game& g);
+void betOnOffer(Game& g, int k);
 
 inline constexpr Whole kStakeStep = 100;
 inline constexpr Whole kMaximumBet = 1000;

@@ -11,10 +11,16 @@ namespace dd {
 namespace {
 
 const std::array<OutcomeStep, 4> kOutcomeSteps{{
-    {OutcomeKind::Ascorer, kAscorerFrame, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
-    {OutcomeKind::Bscorer, kBscorerFrame, {"aniBscorer1", "aniBscorer2", "aniBscorer3"}, 2},
-    {OutcomeKind::Amisses, kAmissesFrame, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
-    {OutcomeKind::Bmisses, kBmissesFrame, {"aniBmisses1", "aniBmisses2", "aniBmisses3"}, 0},
+    {OutcomeKind::ClubScores, kClubScoresFrame, {"aniAscorer1", "aniAscorer2", "aniAscorer3"}, 2},
+    {OutcomeKind::OpponentScores,
+     kOpponentScoresFrame,
+     {"aniBscorer1", "aniBscorer2", "aniBscorer3"},
+     2},
+    {OutcomeKind::ClubMisses, kClubMissesFrame, {"aniAmisses1", "aniAmisses2", "aniAmisses3"}, 2},
+    {OutcomeKind::OpponentMisses,
+     kOpponentMissesFrame,
+     {"aniBmisses1", "aniBmisses2", "aniBmisses3"},
+     0},
 }};
 
 // Naming bands, from the top face down: the attackers are named most.
@@ -33,26 +39,19 @@ constexpr std::array<NamingBand, 10> kNamingBands{{{115, 2},
                                                    {43, 10},
                                                    {0, 11}}};
 
-void updateScoreA(Game& g) {
-  ++g.s.match.scorecounterA;
-  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
+void addClubGoal(Game& g) {
+  ++g.state.match.clubGoals;
+  g.show(kClubGoalsField, g.state.match.clubGoals);
 }
 
-void updateScoreB(Game& g) {
-  ++g.s.match.scorecounterB;
-  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
+void addOpponentGoal(Game& g) {
+  ++g.state.match.opponentGoals;
+  g.show(kOpponentGoalsField, g.state.match.opponentGoals);
 }
 
 // The named slot's name, whatever text it holds, an empty slot's included.
 void nameThePlayer(Game& g, Whole die, std::string_view ending) {
-  showCommentary(g, g.s.spiller[namedSlot(die)].spiller + std::string(ending));
-}
-
-void AscorerFunk(Game& g) {
-  nameThePlayer(g, g.s.match.dieAscorer, " Scores.");
-}
-void AmissesFunk(Game& g) {
-  nameThePlayer(g, g.s.match.dieAmisses, " Misses.");
+  showCommentary(g, g.state.squad[namedSlot(die)].name + std::string(ending));
 }
 
 }  // namespace
@@ -62,11 +61,11 @@ const OutcomeStep& outcomeStepOf(OutcomeKind kind) {
 }
 
 const ClipClassInfo& chooseClip(Game& g, const OutcomeStep& step) {
-  for (std::size_t i = 0; i < step.movieArray.size(); ++i) {
-    std::string_view pick = step.movieArray[static_cast<std::size_t>(drawWhole(g, 3))];
-    if (pick == step.movieArray[i]) return *findClipClass(pick);
+  for (std::size_t i = 0; i < step.clips.size(); ++i) {
+    std::string_view pick = step.clips[static_cast<std::size_t>(drawWhole(g, 3))];
+    if (pick == step.clips[i]) return *findClipClass(pick);
   }
-  return *findClipClass(step.movieArray[static_cast<std::size_t>(step.fallback)]);
+  return *findClipClass(step.clips[static_cast<std::size_t>(step.fallback)]);
 }
 
 int namedSlot(Whole die) {
@@ -76,30 +75,30 @@ int namedSlot(Whole die) {
 }
 
 void outcomeSetup(Game& g, int frame) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   g.stop();
   const OutcomeStep* step = nullptr;
   for (const auto& candidate : kOutcomeSteps)
     if (candidate.frame == frame) step = &candidate;
   if (!step) return;
 
-  m.latestClip[static_cast<int>(step->kind)] = playClip(g, chooseClip(g, *step));
+  match.latestClip[static_cast<int>(step->kind)] = playClip(g, chooseClip(g, *step));
   switch (step->kind) {
-    case OutcomeKind::Ascorer:
-      updateScoreA(g);
-      m.dieAscorer = drawWhole(g, 116);
-      AscorerFunk(g);
+    case OutcomeKind::ClubScores:
+      addClubGoal(g);
+      match.scorerDie = drawWhole(g, 116);
+      nameThePlayer(g, match.scorerDie, " Scores.");
       break;
-    case OutcomeKind::Bscorer:
-      updateScoreB(g);
-      showCommentary(g, g.s.opponent.clubNameopp + " Scores.");
+    case OutcomeKind::OpponentScores:
+      addOpponentGoal(g);
+      showCommentary(g, g.state.opponent.clubName + " Scores.");
       break;
-    case OutcomeKind::Amisses:
-      m.dieAmisses = drawWhole(g, 116);
-      AmissesFunk(g);
+    case OutcomeKind::ClubMisses:
+      match.missDie = drawWhole(g, 116);
+      nameThePlayer(g, match.missDie, " Misses.");
       break;
-    case OutcomeKind::Bmisses:
-      showCommentary(g, g.s.opponent.clubNameopp + " Misses.");
+    case OutcomeKind::OpponentMisses:
+      showCommentary(g, g.state.opponent.clubName + " Misses.");
       break;
   }
 }

@@ -1,5 +1,6 @@
 // The result screen: ends the match's timing, shows the score and settles a $$$ bet, or hands
 // a cup match to the cup.
+#include "match/after_match_reset.h"
 #include "match/comment_pools.h"
 #include "match/dollar_bill.h"
 #include "match/score_board.h"
@@ -13,49 +14,49 @@ namespace dd {
 namespace {
 
 void endMatchTiming(Game& g) {
-  auto& m = g.s.match;
-  g.unsubscribe(m.showClock);
+  auto& match = g.state.match;
+  g.unsubscribe(match.clockTick);
   // The last chance timer has fired already; whatever is left can never lead back in.
-  if (m.myTimer1) g.svc.scheduler.destroy(*m.myTimer1);
-  m.myTimer1.reset();
+  if (match.chanceTimer) g.svc.scheduler.destroy(*match.chanceTimer);
+  match.chanceTimer.reset();
 }
 
 void settleBet(Game& g) {
-  auto& s = g.s;
-  Whole a = s.match.scorecounterA, b = s.match.scorecounterB;
+  GameState& state = g.state;
+  Whole a = state.match.clubGoals, b = state.match.opponentGoals;
   if (a > b) {
-    s.performanceMood += 1;
-    s.gameMoney += s.bet.wonBet;
-    g.say("Congratulations, you won " + std::to_string(s.bet.wonBet) +
-          " dollars and have increased your money to " + std::to_string(s.gameMoney) +
+    state.performanceMood += 1;
+    state.gameMoney += state.bet.prize;
+    g.say("Congratulations, you won " + std::to_string(state.bet.prize) +
+          " dollars and have increased your money to " + std::to_string(state.gameMoney) +
           " $$$ in total.");
     drawComment(g, CommentPoolId::BetWon);
   } else if (a == b) {
     g.say("You didn`t win or lose any money this time.");
     drawComment(g, CommentPoolId::BetDraw);
   } else {
-    s.performanceMood -= 1;
-    s.gameMoney -= s.bet.betMoney;
-    g.say("Sorry, you lost " + std::to_string(s.bet.betMoney) +
-          " dollars and have decreased your money to " + std::to_string(s.gameMoney) +
+    state.performanceMood -= 1;
+    state.gameMoney -= state.bet.stake;
+    g.say("Sorry, you lost " + std::to_string(state.bet.stake) +
+          " dollars and have decreased your money to " + std::to_string(state.gameMoney) +
           " $$$ in total.");
     drawComment(g, CommentPoolId::BetLose);
   }
   // After the pool: the draw and loss comments read the stake that the reset clears.
-  g.nulstilVariablerne();
+  resetAfterMatch(g);
 }
 
 }  // namespace
 
 void resultSetup(Game& g, int /*frame*/) {
-  auto& s = g.s;
+  GameState& state = g.state;
   g.stop();
   g.svc.ads.showAd();
   startSoundFade(g);
   g.clearMessage();
   wireNavigationBar(g);
   placeBillPictures(g);
-  bool cupMatch = !s.cup.whatCupFinal.empty();
+  bool cupMatch = !state.cup.roundName.empty();
   // A cup match shows no $$$ picture, not even for the frame before the first tick.
   if (cupMatch)
     hideBillPictures(g);
@@ -65,7 +66,7 @@ void resultSetup(Game& g, int /*frame*/) {
   endMatchTiming(g);
   showLastMatch(g);
   if (cupMatch) {
-    g.cupDisplaySidenValues();
+    advanceCup(g);
     return;
   }
   settleBet(g);

@@ -5,10 +5,10 @@
 namespace dd {
 
 void showLastMatch(Game& g) {
-  g.show("scorecounterAdisplay", g.s.match.scorecounterA);
-  g.show("scorecounterBdisplay", g.s.match.scorecounterB);
-  g.show("clubNameDisplay", g.s.clubName);
-  g.show("clubNameoppDisplay", g.s.opponent.clubNameopp);
+  g.show(kClubGoalsField, g.state.match.clubGoals);
+  g.show(kOpponentGoalsField, g.state.match.opponentGoals);
+  g.show(kClubNameField, g.state.clubName);
+  g.show(kOpponentNameField, g.state.opponent.clubName);
 }
 
 }  // namespace dd

@@ -8,12 +8,12 @@ void playdollarSetup(Game& g, int frame);
 void resultSetup(Game& g, int frame);
 void kickOffSetup(Game& g, int frame);
 void chanceSetup(Game& g, int frame);
-void tilhvemSetup(Game& g, int frame);
-void spillerSetup(Game& g, int frame);  // "spillerA" and "spillerB"
+void whoseChanceSetup(Game& g, int frame);
+void attackSetup(Game& g, int frame);   // "spillerA" and "spillerB"
 void outcomeSetup(Game& g, int frame);  // "Ascorer", "Bscorer", "Amisses", "Bmisses"
 
 void playcupSetup(Game& g, int frame);
 void cupTrophySetup(Game& g, int frame);
 void restartRelaySetup(Game& g, int frame);
-void GameOverSetup(Game& g, int frame);
+void gameOverSetup(Game& g, int frame);
 }  // namespace dd

@@ -24,14 +24,14 @@ std::string volumeText(double v) {
 }  // namespace
 
 void soundFadeOut(Game& g) {
-  auto& m = g.s.match;
-  if (m.dieSound < 1 || m.dieSound > 3) return;
-  int k = static_cast<int>(m.dieSound);
+  auto& match = g.state.match;
+  if (match.crowdSound < 1 || match.crowdSound > 3) return;
+  int k = static_cast<int>(match.crowdSound);
   // Whole steps: the 45th tick from 0.5 lands on 0 exactly, never below.
-  if (m.myTransform[k] > 0) {
-    --m.myTransform[k];
-    double v = static_cast<double>(m.myTransform[k]) / kVolumeSteps;
-    g.svc.sound.setVolume(m.crowdChannel[k], v);
+  if (match.crowdVolume[k] > 0) {
+    --match.crowdVolume[k];
+    double v = static_cast<double>(match.crowdVolume[k]) / kVolumeSteps;
+    g.svc.sound.setVolume(match.crowdChannel[k], v);
     g.log(volumeText(v));
   } else {
     g.svc.sound.stopAll();
@@ -39,21 +39,21 @@ void soundFadeOut(Game& g) {
 }
 
 void startSoundFade(Game& g) {
-  auto& m = g.s.match;
+  auto& match = g.state.match;
   stopSoundFade(g);
-  m.soundFadeOutTimer = g.svc.scheduler.create(
+  match.soundFadeTimer = g.svc.scheduler.create(
       kFadeTickMs, kFadeTicks, [&g] { soundFadeOut(g); }, [&g] { stopSoundFade(g); });
-  g.svc.scheduler.start(*m.soundFadeOutTimer);
+  g.svc.scheduler.start(*match.soundFadeTimer);
 }
 
 void stopSoundFade(Game& g) {
-  auto& m = g.s.match;
-  if (m.soundFadeOutTimer) g.svc.scheduler.destroy(*m.soundFadeOutTimer);
-  m.soundFadeOutTimer.reset();
+  auto& match = g.state.match;
+  if (match.soundFadeTimer) g.svc.scheduler.destroy(*match.soundFadeTimer);
+  match.soundFadeTimer.reset();
 }
 
 void cutSoundFadeShort(Game& g) {
-  if (!g.s.match.soundFadeOutTimer) return;
+  if (!g.state.match.soundFadeTimer) return;
   stopSoundFade(g);
   g.svc.sound.stopAll();
 }

@@ -13,36 +13,36 @@ constexpr const char* kBelowMinimum = "You have to bet atleast 100 of your game 
 // Both upper tests look at the stake before a step, so it can stand one step past a limit;
 // the club press refuses such a stake.
 const char* upperLimitRefusal(const Game& g) {
-  if (g.s.bet.betMoney > g.s.gameMoney) return kCantAfford;
-  if (g.s.bet.betMoney > kMaximumBet) return kAboveMaximum;
+  if (g.state.bet.stake > g.state.gameMoney) return kCantAfford;
+  if (g.state.bet.stake > kMaximumBet) return kAboveMaximum;
   return nullptr;
 }
 
 // The stake moves in steps of 100 from 0, so anything below 99 is no stake at all.
 bool noStake(const Game& g) {
-  return g.s.bet.betMoney < 99;
+  return g.state.bet.stake < 99;
 }
 }  // namespace
 
-void betUpFunk(Game& g) {
+void raiseStake(Game& g) {
   if (const char* refusal = upperLimitRefusal(g)) {
     g.say(refusal);
     return;
   }
-  g.s.bet.betMoney += kStakeStep;
-  displayDollarsiden(g);
+  g.state.bet.stake += kStakeStep;
+  showBetScreen(g);
 }
 
-void betDownFunk(Game& g) {
+void lowerStake(Game& g) {
   if (noStake(g)) {
     g.say(kBelowMinimum);
     return;
   }
-  g.s.bet.betMoney -= kStakeStep;
-  displayDollarsiden(g);
+  g.state.bet.stake -= kStakeStep;
+  showBetScreen(g);
 }
 
-void playDollarTeam(Game& g, int k) {
+void betOnOffer(Game& g, int k) {
   if (const char* refusal = upperLimitRefusal(g)) {
     g.say(refusal);
     return;
@@ -51,12 +51,10 @@ void playDollarTeam(Game& g, int k) {
     g.say(kBelowMinimum);
     return;
   }
-  const auto& offer = g.s.betOffer[k];
-  g.s.opponent =
-      Opponent{offer.PlayDollarTXT, offer.defenseTotalClubTXT, offer.midfieldTotalClubTXT,
-               offer.attackTotalClubTXT, offer.teamTotalClubTXT};
-  g.s.bet.odds = offer.oddsTXT;
-  g.s.bet.wonBet = g.s.bet.betMoney * g.s.bet.odds;
+  const auto& offer = g.state.betOffers[k];
+  g.state.opponent = Opponent{offer.clubName, offer.totals};
+  g.state.bet.odds = offer.odds;
+  g.state.bet.prize = g.state.bet.stake * g.state.bet.odds;
   // No money moves here: the result screen settles the bet.
   g.gotoFrame(kKickOffFrame);
 }

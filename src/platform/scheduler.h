@@ -35,6 +35,8 @@ class Scheduler {
   void startBeat(std::uint32_t periodMs);
   void stopBeat() { beat_.reset(); }
   bool beatRunning() const { return beat_.has_value(); }
+  // The time the beat that fireOneDue last reported was due: the time its tick stands for.
+  std::uint64_t firedBeatDue() const { return beat_->due - beat_->period; }
 
   // Due time of the earliest running timer or beat.
   std::optional<std::uint64_t> nextDue() const {

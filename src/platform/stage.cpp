@@ -128,7 +128,7 @@ void Stage::runDue(std::uint64_t now) {
       case Scheduler::Fired::Nothing:
         return;
       case Scheduler::Fired::Beat:
-        frameTick();
+        frameTick(scheduler_.firedBeatDue());
         break;
       case Scheduler::Fired::Timer:
         break;
@@ -323,10 +323,10 @@ std::optional<std::string> Stage::hitButton(double x, double y) const {
 
 // --- per-frame ticks and clips ----------------------------------------------------
 
-Stage::SubscriptionId Stage::subscribeFrame(std::string_view target, std::function<void()> fn) {
+Stage::SubscriptionId Stage::subscribeFrame(std::function<void()> fn) {
   SubscriptionId id = nextSub_++;
-  subs_.push_back(std::unique_ptr<Subscription>(
-      new Subscription{id, std::string(target), std::move(fn), scheduler_.nowMs()}));
+  subs_.push_back(
+      std::unique_ptr<Subscription>(new Subscription{id, std::move(fn), scheduler_.nowMs()}));
   ++liveSubs_;
   updateTicker();
   return id;
@@ -373,12 +373,10 @@ bool Stage::hitTest(std::string_view a, std::string_view b) const {
   return (*ba)[0] < (*bb)[2] && (*bb)[0] < (*ba)[2] && (*ba)[1] < (*bb)[3] && (*bb)[1] < (*ba)[3];
 }
 
-void Stage::frameTick() {
+void Stage::frameTick(std::uint64_t at) {
   // A tick stands for its due time: whatever was made in that millisecond or
   // later (by an earlier timer of the same millisecond, or during this very
   // tick) waits for the next tick, so a new clip shows its frame 1 for a frame.
-  const std::uint64_t at = tickDue_;
-  tickDue_ += framePeriod_;
   ticking_ = true;
   // Clips first: each playing clip moves to its next frame and runs its script.
   // Clips made meanwhile are appended and wait anyway; none leaves the list here.
@@ -407,7 +405,6 @@ void Stage::updateTicker() {
                                               [](const auto& c) { return c->playing_; });
   if (needed && !scheduler_.beatRunning()) {
     scheduler_.startBeat(framePeriod_);
-    tickDue_ = scheduler_.nowMs() + framePeriod_;
   } else if (!needed && scheduler_.beatRunning()) {
     scheduler_.stopBeat();
   }

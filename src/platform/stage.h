@@ -142,8 +142,8 @@ class Stage {
   std::optional<std::string> hitButton(double x, double y) const;
 
   // --- per-frame ticks and clips -------------------------------------------
-  // `target` is "" for the main timeline, else a picture's name.
-  SubscriptionId subscribeFrame(std::string_view target, std::function<void()> fn);
+  // Runs `fn` on every frame tick, from the first tick after this, until unsubscribed.
+  SubscriptionId subscribeFrame(std::function<void()> fn);
   void unsubscribe(SubscriptionId id);
   std::size_t liveSubscriptions() const { return liveSubs_; }
   std::shared_ptr<Clip> addClip(std::string_view className, double x, double y);
@@ -181,7 +181,6 @@ class Stage {
   };
   struct Subscription {
     SubscriptionId id;
-    std::string target;
     std::function<void()> fn;
     std::uint64_t bornMs;  // first runs on the first tick after this
     bool live = true;
@@ -204,7 +203,8 @@ class Stage {
   void changed(Instance& i) { i.revision = placesHere(i) ? shownChange() : nextRevision(); }
   void clipsChanged() { clipsRevision_ = shownChange(); }
   void settle();
-  void frameTick();
+  // The frame tick that stands for the time `at`.
+  void frameTick(std::uint64_t at);
   void updateTicker();
 
   const Layout& layout_;
@@ -223,7 +223,6 @@ class Stage {
   std::vector<std::shared_ptr<Clip>> clips_;  // playing clips, in order of creation
   std::vector<std::string> strays_;
   std::uint64_t strayWrites_ = 0;
-  std::uint64_t tickDue_ = 0;  // the time the next frame tick stands for
   std::optional<int> pending_;
   int frame_ = 0;
   int slot_ = -1;  // the current frame's place in the layout

@@ -3,7 +3,7 @@
 namespace dd {
 
 Game::Game(Services services, ScreenTable screens) : svc(services), screens_(screens) {
-  for (const auto& row : screens_) {
+  for (const auto& row : screens_.rows) {
     auto setup = row.setup;
     int frame = row.frame;
     svc.stage.registerSetup(frame, [this, setup, frame] { setup(*this, frame); });
@@ -11,7 +11,7 @@ Game::Game(Services services, ScreenTable screens) : svc(services), screens_(scr
 }
 
 const ScreenRow* Game::screenRow(int frame) const {
-  for (const auto& row : screens_)
+  for (const auto& row : screens_.rows)
     if (row.frame == frame) return &row;
   return nullptr;
 }
@@ -21,7 +21,7 @@ void Game::start() {
 }
 
 void Game::say(std::string text) {
-  s.dyntxterror = std::move(text);
+  state.message = std::move(text);
   showMessage();
 }
 

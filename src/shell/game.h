@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/services_bundle.h"
+#include "shell/fields.h"
 #include "shell/screen_table.h"
 #include "state/game_state.h"
 
@@ -24,7 +25,7 @@ class Game {
   // Starts the run at frame 1 (the start-up step).
   void start();
 
-  GameState s;
+  GameState state;
   Services svc;
 
   // The table's row for a frame; nullptr for a frame without a set-up.
@@ -63,9 +64,9 @@ class Game {
   }
   void setAlpha(std::string_view picture, double alpha) { svc.stage.setAlpha(picture, alpha); }
   bool overlap(std::string_view a, std::string_view b) const { return svc.stage.hitTest(a, b); }
-  // Runs `fn` on every frame tick of `target` ("" for the main timeline) until unsubscribed.
-  Stage::SubscriptionId everyFrame(std::string_view target, std::function<void()> fn) {
-    return svc.stage.subscribeFrame(target, std::move(fn));
+  // Runs `fn` on every frame tick until unsubscribed.
+  Stage::SubscriptionId everyFrame(std::function<void()> fn) {
+    return svc.stage.subscribeFrame(std::move(fn));
   }
   // Ends the subscription, if any, and forgets it.
   void unsubscribe(std::optional<Stage::SubscriptionId>& id) {
@@ -85,22 +86,12 @@ class Game {
   // Empties the message and shows it (the set-ups' clear).
   void clearMessage() { say(""); }
   // Shows the message as it stands.
-  void showMessage() { show("dyntxterrorDisplay", s.dyntxterror); }
+  void showMessage() { show(kMessageField, state.message); }
 
-  // --- operations other subsystems call ------------------------------------
-  // Recompute the line totals (squad/formation.cpp): updateTac and alletaktikker for
-  // `tactic`, computeFormation for the formation named (one of kFormations).
-  void updateTac();
-  void alletaktikker();
-  void computeFormation(std::string_view formation);
-  // Shows the four line totals as they stand (squad/formation.cpp).
-  void showLineTotals();
-  // Redraws the team-and-tactic screen (squad/).
-  void displayTaktikSiden();
-  // The after-match reset (match/).
-  void nulstilVariablerne();
-  // The cup's progression after a cup match, from the result screen (match/cup).
-  void cupDisplaySidenValues();
+  // --- rules of the folders above the shell --------------------------------
+  // The club's line totals for the formation in force (squad/), through the screen table:
+  // the shell's and the match's screens need them, and may not call the squad by name.
+  void recomputeLineTotals() { screens_.recomputeLineTotals(*this); }
 
  private:
   ScreenTable screens_;

@@ -60,8 +60,8 @@ std::string_view moneyPicture(Whole gameMoney) {
 }
 
 void showHomePictures(Game& g) {
-  showOne(g, kMoodBands, moodPicture(g.s.performanceMood));
-  showOne(g, kMoneyBands, moneyPicture(g.s.gameMoney));
+  showOne(g, kMoodBands, moodPicture(g.state.performanceMood));
+  showOne(g, kMoneyBands, moneyPicture(g.state.gameMoney));
 }
 
 }  // namespace dd

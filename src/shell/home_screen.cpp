@@ -10,6 +10,14 @@
 
 namespace dd {
 
+void showLineTotals(Game& g) {
+  const LineTotals& totals = g.state.totals;
+  g.show("defenseTotalDisplay", totals.defenseTotal);
+  g.show("midfieldTotalDisplay", totals.midfieldTotal);
+  g.show("attackTotalDisplay", totals.attackTotal);
+  g.show("teamTotalDisplay", totals.teamTotal);
+}
+
 void importantInstructions(Game& g) {
   g.gotoFrame(kImportantInstructionsFrame);
 }
@@ -24,26 +32,26 @@ void homeSetup(Game& g, int /*frame*/) {
   showHomePictures(g);
 
   // The hint shows on the first visit of each game only.
-  if (g.s.startMessage == 0) {
+  if (!g.state.firstStartHintShown) {
     g.say(kFirstStartHint);
-    g.s.startMessage = 1;
+    g.state.firstStartHintShown = true;
   } else {
     g.clearMessage();
   }
 
   // Squad changes and a bought camp show here at once.
-  g.updateTac();
+  g.recomputeLineTotals();
 
-  g.show("clubNameDisplay", g.s.clubName);
-  g.showLineTotals();
-  g.show("tacticDisplay", g.s.tactic);
-  g.show("stadionNameDisplay", g.s.stadion.stadionName);
-  g.show("stadionRatingDisplay", g.s.stadion.stadionRating);
-  g.show("gameMoneyDisplay", g.s.gameMoney);
+  g.show(kClubNameField, g.state.clubName);
+  showLineTotals(g);
+  g.show(kFormationField, g.state.formation);
+  g.show(kStadiumNameField, g.state.stadium.name);
+  g.show(kStadiumRatingField, g.state.stadium.rating);
+  g.show(kMoneyField, g.state.gameMoney);
   g.showMessage();
   // The clock is read afresh here: after a restart the home screen shows the new game's
   // 00:00:00 at once, not the last game's time until the new clock's first tick.
-  updateTime(g);
+  showPlayTime(g);
 }
 
 }  // namespace dd

@@ -68,13 +68,13 @@ std::string barHandlerName(const BarScreen& screen, std::string_view stem) {
 std::string cupLockMessage(const Game& g) {
   return "Sorry, but your team has neither time or energy to play $$$ matches when playing for the "
          "cup trophy. Your next match is against " +
-         g.s.opponent.clubNameopp + " in the cup " + g.s.cup.whatCupFinal;
+         g.state.opponent.clubName + " in the cup " + g.state.cup.roundName;
 }
 
 void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
   const ScreenRow* row = g.screenRow(screen.frame);
   if (row && row->guard && !row->guard(g)) return;
-  if (stem == "playdollar" && g.s.cup.CupEriGang == 1) {
+  if (stem == "playdollar" && g.state.cup.running) {
     g.say(cupLockMessage(g));
     return;
   }

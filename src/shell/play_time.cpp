@@ -16,15 +16,15 @@ std::string formatPlayTime(std::uint32_t elapsedMs) {
   return text;
 }
 
-void updateTime(Game& g) {
-  std::uint32_t since = static_cast<std::uint32_t>(g.s.startTime);
+void showPlayTime(Game& g) {
+  std::uint32_t since = static_cast<std::uint32_t>(g.state.playStartTime);
   g.show("time_txt", formatPlayTime(elapsedMs(g.svc.clock.millis(), since)));
 }
 
 void stopPlayTimeClock(Game& g) {
-  if (!g.s.countdownTimer) return;
-  g.svc.scheduler.destroy(*g.s.countdownTimer);
-  g.s.countdownTimer.reset();
+  if (!g.state.playTimeClock) return;
+  g.svc.scheduler.destroy(*g.state.playTimeClock);
+  g.state.playTimeClock.reset();
 }
 
 }  // namespace dd

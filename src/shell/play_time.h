@@ -7,7 +7,7 @@
 namespace dd {
 class Game;
 
-void updateTime(Game& g);
+void showPlayTime(Game& g);
 // hh:mm:ss of the elapsed milliseconds.
 std::string formatPlayTime(std::uint32_t elapsedMs);
 // Stops and removes the running play-time clock, if any.

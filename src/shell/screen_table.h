@@ -25,7 +25,12 @@ struct ScreenRow {
   void (*leavingStep)(Game&) = nullptr;
 };
 
-using ScreenTable = std::span<const ScreenRow>;
+struct ScreenTable {
+  std::span<const ScreenRow> rows;
+  // The squad's recomputation of the line totals, which the home screen and the
+  // after-match reset run: the table sits above the squad, the shell and the match below.
+  void (*recomputeLineTotals)(Game&);
+};
 
 // The frames the game names outside the table: reached by number, or told apart by the
 // navigation bar, the stadium market, the help screens and the match.
@@ -47,13 +52,18 @@ inline constexpr int kInstructionsFrame = 135;
 inline constexpr std::array<int, 9> kAnswerPageFrames{136, 137, 138, 139, 140, 141, 142, 143, 144};
 inline constexpr int kPlayDollarFrame = 145;
 inline constexpr int kPlayCupFrame = 155;
+inline constexpr int kCupTrophyFrame = 165;
 inline constexpr int kRestartRelayFrame = 167;
+inline constexpr int kGameOverFrame = 175;
 inline constexpr int kResultFrame = 185;
 inline constexpr int kKickOffFrame = 195;
-inline constexpr int kSpillerAFrame = 215;
-inline constexpr int kAscorerFrame = 235;
-inline constexpr int kBscorerFrame = 245;
-inline constexpr int kAmissesFrame = 255;
-inline constexpr int kBmissesFrame = 265;
+inline constexpr int kChanceFrame = 196;
+inline constexpr int kWhoseChanceFrame = 205;
+inline constexpr int kClubAttackFrame = 215;
+inline constexpr int kOpponentAttackFrame = 225;
+inline constexpr int kClubScoresFrame = 235;
+inline constexpr int kOpponentScoresFrame = 245;
+inline constexpr int kClubMissesFrame = 255;
+inline constexpr int kOpponentMissesFrame = 265;
 
 }  // namespace dd

@@ -17,13 +17,13 @@ void startupStep(Game& g, int /*frame*/) {
 
 void initialValuesStep(Game& g, int /*frame*/) {
   g.stop();
-  setStartValues(g.s);
+  setStartValues(g.state);
   // Exactly one play-time clock runs, whatever road led here.
   stopPlayTimeClock(g);
-  g.s.countdownTimer = g.svc.scheduler.create(1000, 0, [&g] { updateTime(g); });
-  g.svc.scheduler.start(*g.s.countdownTimer);
-  g.s.startTime = static_cast<std::int32_t>(g.svc.clock.millis());
-  g.gotoLabel("home");
+  g.state.playTimeClock = g.svc.scheduler.create(1000, 0, [&g] { showPlayTime(g); });
+  g.svc.scheduler.start(*g.state.playTimeClock);
+  g.state.playStartTime = static_cast<std::int32_t>(g.svc.clock.millis());
+  g.gotoFrame(kHomeFrame);
 }
 
 }  // namespace dd

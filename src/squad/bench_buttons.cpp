@@ -7,17 +7,17 @@ namespace dd {
 
 namespace {
 void tapBenchSlot(Game& g, int j) {
-  SquadSlot& slot = g.s.spiller[j];
-  if (g.s.ind.empty() && !emptyOnTeamPage(slot)) {
+  SquadSlot& slot = g.state.squad[j];
+  if (g.state.inField.empty() && !emptyOnTeamPage(slot)) {
     // Bench slots count in no line total: nothing to recompute.
-    g.s.ind = toHoldingArea(slot);
+    g.state.inField = toHoldingArea(slot);
     slot = teamPageEmptySlot();
   } else if (!emptyOnTeamPage(slot)) {
     g.say("There is already a player inside the In-field");
   } else {
     g.say(kEmptyPositionMessage);
   }
-  g.displayTaktikSiden();
+  drawTeamSheet(g);
 }
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 namespace dd {
 
+class Game;
+
 struct Formation {
   std::string_view name;  // "4-4-2" ...
   int defenders, midfielders, attackers;
@@ -32,6 +34,10 @@ const Formation* findFormation(std::string_view name);
 
 // The club's line totals for a formation: each line sums its slots' totals and
 // its camp bonus, less the penalty once if any slot lacks the line's letter.
-LineTotals computeLineTotals(const GameState& s, const Formation& formation);
+LineTotals computeLineTotals(const GameState& state, const Formation& formation);
+
+// The club's line totals for the formation named (one of kFormations), or for the one in force.
+void computeLineTotalsFor(Game& g, std::string_view formationName);
+void recomputeLineTotals(Game& g);
 
 }  // namespace dd

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shell/game.h"
+#include "squad/formation.h"
 #include "squad/line_up.h"
 
 namespace dd {
@@ -11,7 +12,7 @@ namespace {
 struct FormationButton {
   std::string_view button;
   std::string_view handler;
-  std::string_view tactic;
+  std::string_view formation;
   // Pictures that are opaque only while this formation is in force: a frame
   // round the button, and bands beside the line-up rows that group them into
   // the formation's lines.
@@ -33,9 +34,9 @@ constexpr std::array<FormationButton, 9> kFormationButtons{{
 }};
 
 void chooseFormation(Game& g, const FormationButton& b) {
-  g.s.tactic = b.tactic;
-  g.computeFormation(b.tactic);
-  g.displayTaktikSiden();
+  g.state.formation = b.formation;
+  computeLineTotalsFor(g, b.formation);
+  drawTeamSheet(g);
   showChosenFormation(g);
 }
 }  // namespace
@@ -47,7 +48,7 @@ void wireFormationButtons(Game& g) {
 
 void showChosenFormation(Game& g) {
   for (const auto& b : kFormationButtons) {
-    double alpha = g.s.tactic == b.tactic ? 1.0 : 0.0;
+    double alpha = g.state.formation == b.formation ? 1.0 : 0.0;
     g.setAlpha(b.chosenFrame, alpha);
     g.setAlpha(b.lineBands, alpha);
   }

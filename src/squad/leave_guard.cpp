@@ -5,11 +5,11 @@
 namespace dd {
 
 bool holdingAreaGuard(Game& g) {
-  if (!g.s.ind.empty()) {
+  if (!g.state.inField.empty()) {
     g.say("Please, remove player from the In-field");
     return false;
   }
-  if (!g.s.ud.empty()) {
+  if (!g.state.outField.empty()) {
     g.say("Please, remove player from the Out-field");
     return false;
   }

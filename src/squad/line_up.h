@@ -18,7 +18,7 @@ inline constexpr const char* kEmptyPositionMessage =
 
 // The screen's editing takes a slot to be empty exactly when its name is "-".
 inline bool emptyOnTeamPage(const SquadSlot& slot) {
-  return slot.spiller == kTeamPageEmpty;
+  return slot.name == kTeamPageEmpty;
 }
 
 inline SquadSlot teamPageEmptySlot() {
@@ -26,11 +26,13 @@ inline SquadSlot teamPageEmptySlot() {
 }
 
 inline HoldingArea toHoldingArea(const SquadSlot& slot) {
-  return HoldingArea{slot.p, slot.spiller, slot.f, slot.t, slot.s, slot.o, slot.m, slot.to};
+  return HoldingArea{slot.position, slot.name,     slot.fitness,   slot.technique,
+                     slot.shooting, slot.overview, slot.mentality, slot.total};
 }
 
 inline SquadSlot toSquadSlot(const HoldingArea& area) {
-  return SquadSlot{area.p, area.name, area.f, area.t, area.s, area.o, area.m, area.to};
+  return SquadSlot{area.position, area.name,     area.fitness,   area.technique,
+                   area.shooting, area.overview, area.mentality, area.total};
 }
 
 // Wiring of the screen's editing buttons, one family a file.
@@ -38,6 +40,9 @@ void wireFormationButtons(Game& g);
 void wireLineUpSlotButtons(Game& g);
 void wireBenchButtons(Game& g);
 void wireReplaceButtons(Game& g);
+
+// Redraws the team-and-tactic screen: the squad table, line totals, formation, holding areas.
+void drawTeamSheet(Game& g);
 
 // Gives each line-up slot button the opacity that its selection mark says.
 void showSelectionMarks(Game& g);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/game.h"
+#include "squad/formation.h"
 #include "squad/line_up.h"
 
 namespace dd {
@@ -19,31 +20,31 @@ struct ReplaceButton {
 };
 
 constexpr std::array<ReplaceButton, 2> kReplaceButtons{{
-    {"replacein_btn", "as3replaceinbtn", &GameState::ind, kFirstLineUpSlot, kLastLineUpSlot,
+    {"replacein_btn", "as3replaceinbtn", &GameState::inField, kFirstLineUpSlot, kLastLineUpSlot,
      "Please, place a player inside the In-field", true},
-    {"replaceout_btn", "as3replaceoutbtn", &GameState::ud, kFirstBenchSlot, kLastBenchSlot,
+    {"replaceout_btn", "as3replaceoutbtn", &GameState::outField, kFirstBenchSlot, kLastBenchSlot,
      "Please, place a player inside the Out-field", false},
 }};
 
 int firstEmptySlot(const Game& g, int first, int last) {
   for (int j = first; j <= last; ++j)
-    if (emptyOnTeamPage(g.s.spiller[j])) return j;
+    if (emptyOnTeamPage(g.state.squad[j])) return j;
   return 0;
 }
 
 void replace(Game& g, const ReplaceButton& b) {
-  HoldingArea& area = g.s.*b.area;
+  HoldingArea& area = g.state.*b.area;
   int e = firstEmptySlot(g, b.first, b.last);
   if (e == 0) {
     g.say("There is no room for " + area.name);
   } else if (area.empty()) {
     g.say(b.emptyAreaMessage);
   } else {
-    g.s.spiller[e] = toSquadSlot(area);
+    g.state.squad[e] = toSquadSlot(area);
     area = HoldingArea{};
-    if (b.countsInLineTotals) g.alletaktikker();
+    if (b.countsInLineTotals) recomputeLineTotals(g);
   }
-  g.displayTaktikSiden();
+  drawTeamSheet(g);
 }
 }  // namespace
 

@@ -9,10 +9,11 @@
 namespace dd {
 
 namespace {
-// The eight fields of one row, named prefix + column + suffix.
+// The eight fields of one row, named prefix + column + suffix: the columns are the
+// layout's letters of position, name, the five skills and the total.
 struct RowFields {
-  std::string p, name;
-  std::array<std::string, 6> numbers;  // f, t, s, o, m, to
+  std::string position, name;
+  std::array<std::string, 6> numbers;  // the five skills and the total
 };
 
 RowFields rowFields(const std::string& prefix, const char* nameColumn, const std::string& suffix) {
@@ -34,24 +35,24 @@ const RowFields& squadRow(int i) {
 }
 
 template <class Record>
-void showRow(Game& g, const RowFields& fields, const Record& r, const std::string& name) {
-  g.show(fields.p, r.p);
-  g.show(fields.name, name);
-  const std::array<Whole, 6> numbers{r.f, r.t, r.s, r.o, r.m, r.to};
+void showRow(Game& g, const RowFields& fields, const Record& r) {
+  g.show(fields.position, r.position);
+  g.show(fields.name, r.name);
+  const std::array<Whole, 6> numbers{r.fitness,  r.technique, r.shooting,
+                                     r.overview, r.mentality, r.total};
   for (std::size_t c = 0; c < numbers.size(); ++c) g.show(fields.numbers[c], numbers[c]);
 }
 }  // namespace
 
 void showSquadRow(Game& g, int i) {
-  const SquadSlot& slot = g.s.spiller[i];
-  showRow(g, squadRow(i), slot, slot.spiller);
+  showRow(g, squadRow(i), g.state.squad[i]);
 }
 
 void showHoldingAreaRows(Game& g) {
   static const RowFields inField = rowFields("ind", "name", "Display");
   static const RowFields outField = rowFields("ud", "name", "Display");
-  showRow(g, inField, g.s.ind, g.s.ind.name);
-  showRow(g, outField, g.s.ud, g.s.ud.name);
+  showRow(g, inField, g.state.inField);
+  showRow(g, outField, g.state.outField);
 }
 
 }  // namespace dd

@@ -19,15 +19,16 @@ constexpr const char* kInstructionHint =
 // instead: a road onto the screen with a held player is a programming error,
 // and a release build keeps the player, whom the guard then keeps on the screen.
 void expectEmptyHoldingAreas(const Game& g) {
-  assert(g.s.ud.empty() && g.s.ind.empty() && "entered the team screen with a held player");
+  assert(g.state.outField.empty() && g.state.inField.empty() &&
+         "entered the team screen with a held player");
   (void)g;
 }
 
 // Slots the market left behind ("" as position or name) take the form the
 // screen's editing tests for. Not redrawn here: they show blank until the next redraw.
 void bringEmptySlotsToTeamPageForm(Game& g) {
-  for (auto& slot : g.s.spiller)
-    if (slot.p.empty() || slot.spiller.empty()) slot = teamPageEmptySlot();
+  for (auto& slot : g.state.squad)
+    if (slot.position.empty() || slot.name.empty()) slot = teamPageEmptySlot();
 }
 }  // namespace
 
@@ -36,7 +37,7 @@ void teamandtacticSetup(Game& g, int /*frame*/) {
   g.clearMessage();
   wireNavigationBar(g);
   g.say(kInstructionHint);
-  g.displayTaktikSiden();
+  drawTeamSheet(g);
   wireFormationButtons(g);
   expectEmptyHoldingAreas(g);
   wireLineUpSlotButtons(g);

@@ -1,4 +1,5 @@
-// A numbered family of records (spiller1 to spiller16, odds1 to odds5 ...), indexed from 1.
+// A numbered family of records (the 16 squad slots, the five $$$ offers ...), indexed from 1,
+// as the screens number their fields and buttons.
 #pragma once
 
 #include <array>

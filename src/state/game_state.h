@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/scheduler.h"
-#include "state/economy_scratch.h"
 #include "state/family.h"
 #include "state/match_state.h"
 #include "state/records.h"
@@ -18,49 +17,44 @@ struct GameState {
   std::string clubName;
   Whole gameMoney = 0;
   Whole performanceMood = 0;
-  Whole startMessage = 0;  // 0 while the first-start hint is still due
+  bool firstStartHintShown = false;  // once a game
   std::string resultComment;
-  std::string dyntxterror;  // the message line's text
+  std::string message;  // the message line's text
 
   // Squad: slots 1 to 11 the line-up (1 the keeper's place), 12 to 16 the bench.
-  Family<SquadSlot, 16> spiller;
-  HoldingArea ud;                     // the Out-field
-  HoldingArea ind;                    // the In-field
-  Family<std::string, 11> ud_btntxt;  // selection marks of the line-up slots
-  Family<SquadSlot, 16> tem;          // scratch of a swap of two slots
+  Family<SquadSlot, 16> squad;
+  HoldingArea outField;
+  HoldingArea inField;
+  std::optional<int> selectedSlot;  // a line-up slot picked for a swap or for the Out-field
 
   // Formation, line totals and camp bonus.
-  std::string tactic;
+  std::string formation;  // the name of one of the nine formations
   LineTotals totals;
-  CampBonus camp;
-  // Further line additions that nothing changes (always 0).
-  Whole trainingdefense = 0, trainingmidfield = 0, trainingattack = 0;
+  CampBonus campBonus;
 
   Opponent opponent;
   CupState cup;
   BetSlip bet;
-  Family<BetOffer, 5> betOffer;
-  Whole PlayDollarUpdate = 0;
+  Family<BetOffer, 5> betOffers;
+  bool betOffersDrawn = false;  // each flag: drawn for this match period
 
-  Family<TrainingCampOffer, 4> trainCamp;
-  Whole TrainCamplistUpdate = 0;
-  Whole trainingCampTaken = 0;
+  Family<TrainingCampOffer, 4> campOffers;
+  bool campOffersDrawn = false;
+  bool campBought = false;
 
-  Family<TransferOffer, 3> buyplayer;
-  Whole buylistUpdate = 0;
+  Family<TransferOffer, 3> transferOffers;
+  bool transferOffersDrawn = false;
 
-  Family<SaleQuote, 16> sale;
+  Family<SaleQuote, 16> saleQuotes;
 
-  Stadium stadion;  // the own stadium
-  Family<Stadium, 5> stadionForSale;
-  Stadium stadionSell;  // the stadium-sell screen's record
+  Stadium stadium;  // the club's own
+  Family<Stadium, 5> stadiumsForSale;
+  Stadium stadiumOnSale;  // the stadium-sell screen's record
 
-  // Play-time clock.
-  std::optional<TimerId> countdownTimer;
-  std::int32_t startTime = 0;
+  std::optional<TimerId> playTimeClock;
+  std::int32_t playStartTime = 0;
 
   MatchState match;
-  EconomyScratch economyScratch;
 };
 
 }  // namespace dd

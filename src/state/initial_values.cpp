@@ -5,81 +5,76 @@
 
 namespace dd {
 
-void clearBetOffers(GameState& s) {
-  s.bet = BetSlip{};
-  for (auto& offer : s.betOffer) offer = BetOffer{};
-  s.PlayDollarUpdate = 0;
+void clearBetOffers(GameState& state) {
+  state.bet = BetSlip{};
+  for (auto& offer : state.betOffers) offer = BetOffer{};
+  state.betOffersDrawn = false;
 }
 
-void clearTrainingCampOffers(GameState& s) {
-  for (auto& camp : s.trainCamp) camp = TrainingCampOffer{};
-  s.TrainCamplistUpdate = 0;
-  s.trainingCampTaken = 0;
-  s.camp = CampBonus{};
+void clearTrainingCampOffers(GameState& state) {
+  for (auto& camp : state.campOffers) camp = TrainingCampOffer{};
+  state.campOffersDrawn = false;
+  state.campBought = false;
+  state.campBonus = CampBonus{};
 }
 
-void clearTransferOffers(GameState& s) {
+void clearTransferOffers(GameState& state) {
   // The placeholder offer; the buy screen draws real ones before showing any.
-  for (auto& offer : s.buyplayer) offer = TransferOffer{"Mibbs", "Q", 0, 0, 0, 0, 0, 0, 0};
-  s.buylistUpdate = 0;
+  for (auto& offer : state.transferOffers) offer = TransferOffer{SquadSlot{"Q", "Mibbs"}, 0};
+  state.transferOffersDrawn = false;
 }
 
-void clearSaleQuotes(GameState& s) {
-  for (auto& quote : s.sale) quote = SaleQuote{};
+void clearSaleQuotes(GameState& state) {
+  for (auto& quote : state.saleQuotes) quote = SaleQuote{};
 }
 
-void setStartValues(GameState& s) {
-  s.clubName = "FC Boca";
-  s.gameMoney = 5000;
-  s.performanceMood = 0;
-  s.startMessage = 0;
-  s.resultComment = "";
-  s.dyntxterror = "Hej Mibbs";
+void setStartValues(GameState& state) {
+  state.clubName = "FC Boca";
+  state.gameMoney = 5000;
+  state.performanceMood = 0;
+  state.firstStartHintShown = false;
+  state.resultComment = "";
+  state.message = "Hej Mibbs";
 
-  for (int i = s.spiller.first(); i <= s.spiller.last(); ++i) {
+  for (int i = state.squad.first(); i <= state.squad.last(); ++i) {
     const auto& start = kStartingSquad[static_cast<std::size_t>(i - 1)];
-    auto& slot = s.spiller[i];
-    slot.p = start.p;
-    slot.spiller = start.spiller;
-    slot.f = start.f;
-    slot.t = start.t;
-    slot.s = start.s;
-    slot.o = start.o;
-    slot.m = start.m;
-    slot.to = slot.f + slot.t + slot.s + slot.o + slot.m;
+    auto& slot = state.squad[i];
+    slot.position = start.position;
+    slot.name = start.name;
+    slot.fitness = start.fitness;
+    slot.technique = start.technique;
+    slot.shooting = start.shooting;
+    slot.overview = start.overview;
+    slot.mentality = start.mentality;
+    slot.total = slot.fitness + slot.technique + slot.shooting + slot.overview + slot.mentality;
   }
-  s.ud = HoldingArea{};
-  s.ind = HoldingArea{};
-  for (auto& mark : s.ud_btntxt) mark = "";
-  for (auto& scratch : s.tem) scratch = SquadSlot{};
+  state.outField = HoldingArea{};
+  state.inField = HoldingArea{};
+  state.selectedSlot.reset();
 
-  s.tactic = "4-4-2";
+  state.formation = "4-4-2";
   // The starting squad's line totals in 4-4-2; the opponent starts level with them.
-  s.totals.defenseTotal = 863;
-  s.totals.midfieldTotal = 714;
-  s.totals.attackTotal = 325;
-  s.totals.teamTotal = s.totals.defenseTotal + s.totals.midfieldTotal + s.totals.attackTotal;
-  s.trainingdefense = s.trainingmidfield = s.trainingattack = 0;
+  state.totals.defenseTotal = 863;
+  state.totals.midfieldTotal = 714;
+  state.totals.attackTotal = 325;
+  state.totals.teamTotal =
+      state.totals.defenseTotal + state.totals.midfieldTotal + state.totals.attackTotal;
 
-  s.opponent.clubNameopp = "";
-  s.opponent.defenseTotalopp = 863;
-  s.opponent.midfieldTotalopp = 714;
-  s.opponent.attackTotalopp = 325;
-  s.opponent.teamTotalopp =
-      s.opponent.defenseTotalopp + s.opponent.midfieldTotalopp + s.opponent.attackTotalopp;
+  state.opponent.clubName = "";
+  state.opponent.totals = state.totals;
 
-  s.cup = CupState{};
-  s.match.ranges = ChanceRanges{};
+  state.cup = CupState{};
+  state.match.ranges = ChanceRanges{};
 
-  clearBetOffers(s);
-  clearTrainingCampOffers(s);
-  clearTransferOffers(s);
-  clearSaleQuotes(s);
+  clearBetOffers(state);
+  clearTrainingCampOffers(state);
+  clearTransferOffers(state);
+  clearSaleQuotes(state);
 
-  s.stadion = stadiumRecord(kStadiums[0]);
-  for (int k = s.stadionForSale.first(); k <= s.stadionForSale.last(); ++k)
-    s.stadionForSale[k] = stadiumRecord(kStadiums[static_cast<std::size_t>(k)]);
-  s.stadionSell = Stadium{"Mibbs", 0, 0, 0};
+  state.stadium = stadiumRecord(kStadiums[0]);
+  for (int k = state.stadiumsForSale.first(); k <= state.stadiumsForSale.last(); ++k)
+    state.stadiumsForSale[k] = stadiumRecord(kStadiums[static_cast<std::size_t>(k)]);
+  state.stadiumOnSale = Stadium{"Mibbs", 0, 0, 0};
 }
 
 }  // namespace dd

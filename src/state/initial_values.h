@@ -6,12 +6,12 @@ namespace dd {
 
 // Gives every field that a new game starts from its start value. The play-time
 // clock is the initial-values step's own (shell/startup.cpp).
-void setStartValues(GameState& s);
+void setStartValues(GameState& state);
 
 // The per-match offers back to their start values (also the after-match reset's work).
-void clearBetOffers(GameState& s);
-void clearTrainingCampOffers(GameState& s);
-void clearTransferOffers(GameState& s);
-void clearSaleQuotes(GameState& s);
+void clearBetOffers(GameState& state);
+void clearTrainingCampOffers(GameState& state);
+void clearTransferOffers(GameState& state);
+void clearSaleQuotes(GameState& state);
 
 }  // namespace dd

@@ -8,13 +8,13 @@ namespace dd {
 
 using Whole = std::int64_t;
 
-// A squad place: position letter, name and five skills with their sum.
+// A squad place: position letter ("G", "D", "M", "A"), name, five skills and their sum.
 // An empty slot holds "-" (team page) or "" (market) as position and name.
 struct SquadSlot {
-  std::string p;
-  std::string spiller;
-  Whole f = 0, t = 0, s = 0, o = 0, m = 0;
-  Whole to = 0;
+  std::string position;
+  std::string name;
+  Whole fitness = 0, technique = 0, shooting = 0, overview = 0, mentality = 0;
+  Whole total = 0;
 
   bool operator==(const SquadSlot&) const = default;
 };
@@ -22,13 +22,13 @@ struct SquadSlot {
 inline constexpr const char* kTeamPageEmpty = "-";
 inline constexpr const char* kMarketEmpty = "";
 
-// The Out-field (ud...) or the In-field (ind...) of the team-and-tactic screen.
-// An area is empty when its name is "".
+// The Out-field or the In-field of the team-and-tactic screen: at most one player,
+// none when its name is "".
 struct HoldingArea {
-  std::string p;
+  std::string position;
   std::string name;
-  Whole f = 0, t = 0, s = 0, o = 0, m = 0;
-  Whole to = 0;
+  Whole fitness = 0, technique = 0, shooting = 0, overview = 0, mentality = 0;
+  Whole total = 0;
 
   bool empty() const { return name.empty(); }
 };
@@ -42,67 +42,58 @@ struct LineTotals {
 
 // The bought training camp's additions to the three lines, for one match.
 struct CampBonus {
-  Whole trainingcampdefense = 0;
-  Whole trainingcampmidfield = 0;
-  Whole trainingcampattack = 0;
+  Whole defense = 0;
+  Whole midfield = 0;
+  Whole attack = 0;
 };
 
 struct Opponent {
-  std::string clubNameopp;
-  Whole defenseTotalopp = 0;
-  Whole midfieldTotalopp = 0;
-  Whole attackTotalopp = 0;
-  Whole teamTotalopp = 0;
+  std::string clubName;
+  LineTotals totals;
 };
 
 struct CupState {
-  std::string whatCupFinal;  // "" while no cup run is on, else the round's name
-  Whole CupEriGang = 0;      // 1 while a cup run is on
-  Whole playCupUpdate = 0;   // 1 once the round's opponent has been drawn
+  std::string roundName;       // "" while no cup run is on
+  bool running = false;        // locks the $$$ screen
+  bool opponentDrawn = false;  // the current round's opponent stays for its rematches
 };
 
 struct BetSlip {
-  Whole betMoney = 0;  // the stake
+  Whole stake = 0;
   Whole odds = 0;
-  Whole wonBet = 0;  // stake times odds
+  Whole prize = 0;  // stake times odds
 };
 
 // One of the five $$$ offers: the club, its line totals and the odds on it.
 struct BetOffer {
-  std::string PlayDollarTXT;
-  Whole defenseTotalClubTXT = 0;
-  Whole midfieldTotalClubTXT = 0;
-  Whole attackTotalClubTXT = 0;
-  Whole teamTotalClubTXT = 0;
-  Whole oddsTXT = 0;
+  std::string clubName;
+  LineTotals totals;
+  Whole odds = 0;
 };
 
 struct TrainingCampOffer {
-  Whole Def = 0;
-  Whole Mid = 0;
-  Whole Att = 0;
-  Whole Price = 0;
+  Whole defense = 0;
+  Whole midfield = 0;
+  Whole attack = 0;
+  Whole price = 0;
 };
 
-// One of the three players for sale: name, position, five skills, total and price.
+// One of the three players for sale and his price.
 struct TransferOffer {
-  std::string buyplayerName;
-  std::string buyplayerP;
-  Whole buyplayerF = 0, buyplayerT = 0, buyplayerS = 0, buyplayerO = 0, buyplayerM = 0;
-  Whole buyplayerTo = 0;
-  Whole buyprice = 0;
+  SquadSlot player;
+  Whole price = 0;
 };
 
 struct SaleQuote {
-  Whole sellplayerprice = 0;
-  Whole sellPlayerUpdate = 0;
+  Whole price = 0;
+  bool drawn = false;  // drawn for this match period
 };
 
 struct Stadium {
-  std::string stadionName;
-  Whole stadionCapacity = 0;
-  Whole stadionPrice = 0;
-  Whole stadionRating = 0;
+  std::string name;
+  Whole capacity = 0;
+  Whole price = 0;
+  Whole rating = 0;
 };
 
 }  // namespace dd

@@ -9,9 +9,9 @@
 namespace dd {
 
 struct StartingPlayer {
-  std::string_view p;
-  std::string_view spiller;
-  Whole f, t, s, o, m;
+  std::string_view position;
+  std::string_view name;
+  Whole fitness, technique, shooting, overview, mentality;
 };
 
 // Slots 1 to 16 in order. The sell screen recognises these exact names as the
@@ -37,7 +37,7 @@ inline constexpr std::array<StartingPlayer, 16> kStartingSquad{{
 
 inline bool isStartingPlayerName(std::string_view name) {
   for (const auto& player : kStartingSquad)
-    if (player.spiller == name) return true;
+    if (player.name == name) return true;
   return false;
 }
 

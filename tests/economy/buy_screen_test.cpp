@@ -11,8 +11,8 @@
 namespace dd {
 namespace {
 
-using testing::highest;
 using testing::drawGiving;
+using testing::highest;
 
 using Skills = std::array<Whole, 5>;
 
@@ -36,13 +36,13 @@ struct BuyScreenTest : testing::EconomyFixture {
     go("buyplayers");
   }
   void expectShown(int k) {
-    const TransferOffer& o = s().buyplayer[k];
-    EXPECT_EQ(shown("buyplayerP", k), o.buyplayerP);
-    EXPECT_EQ(shown("buyplayerName", k), o.buyplayerName);
-    EXPECT_EQ(shown("buyplayerF", k), std::to_string(o.buyplayerF));
-    EXPECT_EQ(shown("buyplayerM", k), std::to_string(o.buyplayerM));
-    EXPECT_EQ(shown("buyplayerTo", k), std::to_string(o.buyplayerTo));
-    EXPECT_EQ(shown("buyprice", k), std::to_string(o.buyprice));
+    const TransferOffer& o = state().transferOffers[k];
+    EXPECT_EQ(shown("buyplayerP", k), o.player.position);
+    EXPECT_EQ(shown("buyplayerName", k), o.player.name);
+    EXPECT_EQ(shown("buyplayerF", k), std::to_string(o.player.fitness));
+    EXPECT_EQ(shown("buyplayerM", k), std::to_string(o.player.mentality));
+    EXPECT_EQ(shown("buyplayerTo", k), std::to_string(o.player.total));
+    EXPECT_EQ(shown("buyprice", k), std::to_string(o.price));
   }
 };
 
@@ -54,31 +54,31 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
   queue({0.0, highest(20000), drawGiving(7, 1000)});
   go("buyplayers");
 
-  const TransferOffer& a = s().buyplayer[1];
-  const TransferOffer& b = s().buyplayer[2];
-  const TransferOffer& c = s().buyplayer[3];
-  EXPECT_EQ(a.buyplayerP, "G");
-  EXPECT_EQ(a.buyplayerName, namePool(1)[0]);
-  EXPECT_EQ(a.buyplayerTo, 10);
-  EXPECT_EQ(a.buyprice, 100);
-  EXPECT_EQ(b.buyplayerP, "A");
-  EXPECT_EQ(b.buyplayerName, namePool(2)[504]);
-  EXPECT_EQ(b.buyplayerTo, 495);
-  EXPECT_EQ(b.buyprice, 20399);
-  EXPECT_EQ(c.buyplayerP, "M");
-  EXPECT_EQ(c.buyplayerName, namePool(3)[502]);
-  EXPECT_EQ(c.buyplayerO, 40);
-  EXPECT_EQ(c.buyprice, 207);
-  EXPECT_EQ(c.buyplayerTo, 100);
+  const TransferOffer& a = state().transferOffers[1];
+  const TransferOffer& b = state().transferOffers[2];
+  const TransferOffer& c = state().transferOffers[3];
+  EXPECT_EQ(a.player.position, "G");
+  EXPECT_EQ(a.player.name, namePool(1)[0]);
+  EXPECT_EQ(a.player.total, 10);
+  EXPECT_EQ(a.price, 100);
+  EXPECT_EQ(b.player.position, "A");
+  EXPECT_EQ(b.player.name, namePool(2)[504]);
+  EXPECT_EQ(b.player.total, 495);
+  EXPECT_EQ(b.price, 20399);
+  EXPECT_EQ(c.player.position, "M");
+  EXPECT_EQ(c.player.name, namePool(3)[502]);
+  EXPECT_EQ(c.player.overview, 40);
+  EXPECT_EQ(c.price, 207);
+  EXPECT_EQ(c.player.total, 100);
   EXPECT_EQ(backend.random.queued(), 0u);
   for (int k = 1; k <= 3; ++k) expectShown(k);
   EXPECT_EQ(text("gameMoneyDisplay"), "5000");
   EXPECT_EQ(message(), "");
-  EXPECT_EQ(s().buylistUpdate, 1);
+  EXPECT_TRUE(state().transferOffersDrawn);
 
   // The drawn letter and name go to the debug log, never to the screen.
   const auto trace = backend.take().trace;
-  for (const std::string& drawn : {a.buyplayerP, a.buyplayerName, b.buyplayerName}) {
+  for (const std::string& drawn : {a.player.position, a.player.name, b.player.name}) {
     bool logged = false;
     for (const auto& line : trace) logged |= line.find(drawn) != std::string::npos;
     EXPECT_TRUE(logged) << drawn;
@@ -88,15 +88,15 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
   const TransferOffer before = b;
   go("sellandbuyplayers");
   go("buyplayers");
-  EXPECT_EQ(s().buyplayer[2].buyplayerTo, before.buyplayerTo);
-  EXPECT_EQ(s().buyplayer[2].buyprice, before.buyprice);
+  EXPECT_EQ(state().transferOffers[2].player.total, before.player.total);
+  EXPECT_EQ(state().transferOffers[2].price, before.price);
   expectShown(2);
 
   // After the match: three new offers.
   endMatchPeriod();
   enterWith(spread(5), spread(5), spread(5), {0.0, 0.0, 0.0});
-  EXPECT_EQ(s().buyplayer[2].buyplayerTo, 5);
-  EXPECT_EQ(s().buyplayer[2].buyplayerName, namePool(2)[0]);
+  EXPECT_EQ(state().transferOffers[2].player.total, 5);
+  EXPECT_EQ(state().transferOffers[2].player.name, namePool(2)[0]);
 }
 
 TEST_F(BuyScreenTest, PriceTiersTakeTheTotalBeforeTheBonusAndEveryBoundToTheHigherRow) {
@@ -109,41 +109,41 @@ TEST_F(BuyScreenTest, PriceTiersTakeTheTotalBeforeTheBonusAndEveryBoundToTheHigh
                         {400, 400, 20000}, {495, 400, 20000}};
   for (const Tier& t : tiers) {
     SCOPED_TRACE(t.total);
-    s().buylistUpdate = 0;
+    state().transferOffersDrawn = false;
     enterWith(spread(t.total), spread(t.total), spread(t.total),
               {0.0, highest(t.range), drawGiving(1, t.range)});
-    EXPECT_EQ(s().buyplayer[1].buyprice, t.base);
-    EXPECT_EQ(s().buyplayer[2].buyprice, t.base + t.range - 1);
-    EXPECT_EQ(s().buyplayer[3].buyprice, t.base + 1);
+    EXPECT_EQ(state().transferOffers[1].price, t.base);
+    EXPECT_EQ(state().transferOffers[2].price, t.base + t.range - 1);
+    EXPECT_EQ(state().transferOffers[3].price, t.base + 1);
   }
 }
 
 TEST_F(BuyScreenTest, StadiumBonusRaisesEverySkillOnceAfterThePriceIsDrawn) {
-  s().stadion.stadionRating = 3;
+  state().stadium.rating = 3;
   enterWith({99, 99, 99, 99, 3}, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}, {0.0, 0.0, highest(500)});
-  const TransferOffer& a = s().buyplayer[1];
-  EXPECT_EQ(a.buyplayerF, 129);
-  EXPECT_EQ(a.buyplayerM, 33);
-  EXPECT_EQ(a.buyplayerTo, 549);
-  EXPECT_EQ(a.buyprice, 400);  // the row of 300 to 399, the drawn total
-  EXPECT_EQ(s().buyplayer[2].buyplayerTo, 150);
-  EXPECT_EQ(s().buyplayer[2].buyprice, 100);
-  EXPECT_EQ(s().buyplayer[3].buyprice, 599);
+  const TransferOffer& a = state().transferOffers[1];
+  EXPECT_EQ(a.player.fitness, 129);
+  EXPECT_EQ(a.player.mentality, 33);
+  EXPECT_EQ(a.player.total, 549);
+  EXPECT_EQ(a.price, 400);  // the row of 300 to 399, the drawn total
+  EXPECT_EQ(state().transferOffers[2].player.total, 150);
+  EXPECT_EQ(state().transferOffers[2].price, 100);
+  EXPECT_EQ(state().transferOffers[3].price, 599);
   for (int k = 1; k <= 3; ++k) expectShown(k);
 
   // A later entry, or a stadium bought meanwhile, adds nothing more.
-  s().stadion.stadionRating = 5;
+  state().stadium.rating = 5;
   go("buyplayers");
-  EXPECT_EQ(s().buyplayer[1].buyplayerTo, 549);
-  EXPECT_EQ(s().buyplayer[2].buyplayerF, 30);
+  EXPECT_EQ(state().transferOffers[1].player.total, 549);
+  EXPECT_EQ(state().transferOffers[2].player.fitness, 30);
 
   // The draw after the match uses the rating of that moment: 5 gives 50 to 149.
   endMatchPeriod();
   enterWith({0, 0, 0, 0, 0}, {99, 99, 99, 99, 99}, spread(0), {0.0, 0.0, 0.0});
-  EXPECT_EQ(s().buyplayer[1].buyplayerF, 50);
-  EXPECT_EQ(s().buyplayer[1].buyplayerTo, 250);
-  EXPECT_EQ(s().buyplayer[2].buyplayerS, 149);
-  EXPECT_EQ(s().buyplayer[2].buyplayerTo, 745);
+  EXPECT_EQ(state().transferOffers[1].player.fitness, 50);
+  EXPECT_EQ(state().transferOffers[1].player.total, 250);
+  EXPECT_EQ(state().transferOffers[2].player.shooting, 149);
+  EXPECT_EQ(state().transferOffers[2].player.total, 745);
 }
 
 TEST_F(BuyScreenTest, ANameWithLettersBeyondAsciiIsStoredAndShownAsDrawn) {
@@ -159,22 +159,22 @@ TEST_F(BuyScreenTest, ANameWithLettersBeyondAsciiIsStoredAndShownAsDrawn) {
   queueOffer(0.0, 0.0, spread(60));
   queue({0.0, 0.0, 0.0});
   go("buyplayers");
-  EXPECT_EQ(s().buyplayer[1].buyplayerName, pool[index]);
+  EXPECT_EQ(state().transferOffers[1].player.name, pool[index]);
   EXPECT_EQ(shown("buyplayerName", 1), pool[index]);
 }
 
 TEST_F(BuyScreenTest, EachEntryFreesTheFirstTeamPageSlotOnly) {
   emptyTeamPage(3);
   emptyTeamPage(9);
-  game.alletaktikker();
-  const LineTotals totals = s().totals;
+  recomputeLineTotals(game);
+  const LineTotals totals = state().totals;
   enterWith(spread(50), spread(50), spread(50), {0.0, 0.0, 0.0});
-  EXPECT_EQ(slot(3).p, "");
-  EXPECT_EQ(slot(3).spiller, "");
-  EXPECT_EQ(slot(9).spiller, "-");
-  EXPECT_EQ(s().totals.teamTotal, totals.teamTotal);
+  EXPECT_EQ(slot(3).position, "");
+  EXPECT_EQ(slot(3).name, "");
+  EXPECT_EQ(slot(9).name, "-");
+  EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);
   go("buyplayers");  // no draw this time, still one slot freed
-  EXPECT_EQ(slot(9).spiller, "");
+  EXPECT_EQ(slot(9).name, "");
   EXPECT_EQ(backend.random.queued(), 0u);
 }
 

@@ -12,10 +12,10 @@ constexpr const char* kNoRoom =
 struct BuyingTest : testing::EconomyFixture {
   // Three offers on the buy screen, each of the given letter, total and price.
   void offer(int k, std::string p, std::string name, Whole total, Whole price) {
-    s().buyplayer[k] = TransferOffer{name, p, total, 0, 0, 0, 0, total, price};
+    state().transferOffers[k] = TransferOffer{SquadSlot{p, name, total, 0, 0, 0, 0, total}, price};
   }
   void enter() {
-    s().buylistUpdate = 1;  // the offers above stand for this match period's draw
+    state().transferOffersDrawn = true;  // the offers above stand for this match period's draw
     go("buyplayers");
   }
 };
@@ -31,32 +31,32 @@ TEST_F(BuyingTest, PurchasesFillTheFreeSlotsInSlotOrderWhateverTheLetter) {
   press("buyplayer1_btn");
   EXPECT_EQ(message(), "Congratulations, you bought K. Keeper");
   EXPECT_EQ(slot(5), (SquadSlot{"G", "K. Keeper", 90, 0, 0, 0, 0, 90}));
-  EXPECT_EQ(s().gameMoney, 4300);
+  EXPECT_EQ(state().gameMoney, 4300);
   EXPECT_EQ(text("gameMoneyDisplay"), "4300");
   // A keeper among the defenders costs the line its penalty at once.
-  EXPECT_EQ(s().totals.defenseTotal, recomputed().defenseTotal);
-  EXPECT_EQ(s().totals.defenseTotal, 863 - 168 + 90 - 400);
+  EXPECT_EQ(state().totals.defenseTotal, recomputed().defenseTotal);
+  EXPECT_EQ(state().totals.defenseTotal, 863 - 168 + 90 - 400);
   // The bought offer is emptied, on the screen too.
-  EXPECT_EQ(s().buyplayer[1].buyplayerName, "");
+  EXPECT_EQ(state().transferOffers[1].player.name, "");
   EXPECT_EQ(shown("buyplayerName", 1), "");
   EXPECT_EQ(shown("buyplayerP", 1), "");
   EXPECT_EQ(shown("buyplayerTo", 1), "0");
   EXPECT_EQ(shown("buyprice", 1), "0");
 
   press("buyplayer2_btn");
-  EXPECT_EQ(slot(14).spiller, "S. Striker");
-  EXPECT_EQ(s().gameMoney, 4000);
+  EXPECT_EQ(slot(14).name, "S. Striker");
+  EXPECT_EQ(state().gameMoney, 4000);
 
-  s().gameMoney = 200;
+  state().gameMoney = 200;
   emptyMarket(16);
   press("buyplayer3_btn");  // money exactly the price
-  EXPECT_EQ(slot(16).spiller, "B. Back");
-  EXPECT_EQ(s().gameMoney, 0);
+  EXPECT_EQ(slot(16).name, "B. Back");
+  EXPECT_EQ(state().gameMoney, 0);
 
   // Later entries in the match period show the emptied offers again.
   go("buyplayers");
   EXPECT_EQ(shown("buyplayerName", 2), "");
-  EXPECT_EQ(s().buyplayer[3].buyprice, 0);
+  EXPECT_EQ(state().transferOffers[3].price, 0);
 }
 
 TEST_F(BuyingTest, RefusalsSayWhyAndChangeNothing) {
@@ -77,16 +77,16 @@ TEST_F(BuyingTest, RefusalsSayWhyAndChangeNothing) {
     SCOPED_TRACE(c.what);
     game.start();  // a new game
     offer(1, "M", "N. Name", 120, 500);
-    if (c.alreadyBought) s().buyplayer[1] = TransferOffer{"", "", 0, 0, 0, 0, 0, 0, 0};
+    if (c.alreadyBought) state().transferOffers[1] = TransferOffer{};
     if (c.freeSlot) emptyMarket(7);
-    s().gameMoney = c.money;
+    state().gameMoney = c.money;
     enter();
-    const auto squad = s().spiller;
+    const auto squad = state().squad;
     press("buyplayer1_btn");
     EXPECT_EQ(message(), c.message);
-    EXPECT_EQ(s().gameMoney, c.money);
-    EXPECT_EQ(s().spiller.items, squad.items);
-    EXPECT_EQ(s().totals.teamTotal, recomputed().teamTotal);  // recomputed all the same
+    EXPECT_EQ(state().gameMoney, c.money);
+    EXPECT_EQ(state().squad.items, squad.items);
+    EXPECT_EQ(state().totals.teamTotal, recomputed().teamTotal);  // recomputed all the same
   }
 }
 
@@ -97,12 +97,12 @@ TEST_F(BuyingTest, TwoTeamPageSlotsTakeOneSigningPerVisit) {
   emptyTeamPage(12);
   enter();
   press("buyplayer1_btn");
-  EXPECT_EQ(slot(4).spiller, "A. One");
+  EXPECT_EQ(slot(4).name, "A. One");
   press("buyplayer2_btn");
   EXPECT_EQ(message(), std::string(kNoRoom) + "B. Two");
   go("buyplayers");
   press("buyplayer2_btn");
-  EXPECT_EQ(slot(12).spiller, "B. Two");
+  EXPECT_EQ(slot(12).name, "B. Two");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 8> kScreens{
     "stadium",      "stadium3",          "stadionSell", "teamandtactic"};
 
 struct MarketProperty : testing::EconomyFixture, ::testing::WithParamInterface<unsigned> {
-  std::vector<Player> everybody() { return testing::rollCall(s()); }
+  std::vector<Player> everybody() { return testing::rollCall(state()); }
   // The screen's own buttons; the bar is left to the jumps between screens.
   std::vector<std::string> ownButtons() {
     std::vector<std::string> out;
@@ -45,7 +45,7 @@ struct MarketProperty : testing::EconomyFixture, ::testing::WithParamInterface<u
 TEST_P(MarketProperty, NoPlayerOrDollarAppearsOrVanishesUnaccounted) {
   backend.random.seed(GetParam());
   std::mt19937 taps(GetParam());
-  s().gameMoney = 60000;  // a few won bets, so that the market's dearer players come in reach
+  state().gameMoney = 60000;  // a few won bets, so that the market's dearer players come in reach
   int sales = 0, purchases = 0;
 
   for (int step = 0; step < 600; ++step) {
@@ -58,7 +58,7 @@ TEST_P(MarketProperty, NoPlayerOrDollarAppearsOrVanishesUnaccounted) {
       // the team sheet's own tests. They move players between slots without their quotes:
       const int a = 1 + static_cast<int>(taps() % 16), b = 1 + static_cast<int>(taps() % 16);
       std::swap(slot(a), slot(b));
-      game.alletaktikker();
+      recomputeLineTotals(game);
       continue;
     }
     const std::vector<std::string> buttons = ownButtons();
@@ -67,37 +67,38 @@ TEST_P(MarketProperty, NoPlayerOrDollarAppearsOrVanishesUnaccounted) {
     SCOPED_TRACE("step " + std::to_string(step) + ": " + button + " on " + label());
 
     const std::vector<Player> before = everybody();
-    const Whole money = s().gameMoney;
+    const Whole money = state().gameMoney;
     const int n = numberIn(button);
     const bool sell = button.rfind("sell_btn", 0) == 0;
     const bool buy = button.rfind("buyplayer", 0) == 0 && n >= 1;  // not the hub's buyplayers_btn
-    const Whole quote = sell ? s().sale[n].sellplayerprice : 0;
-    const TransferOffer offer = buy ? s().buyplayer[n] : TransferOffer{};
+    const Whole quote = sell ? state().saleQuotes[n].price : 0;
+    const TransferOffer offer = buy ? state().transferOffers[n] : TransferOffer{};
     press(button);
     const std::vector<Player> after = everybody();
 
-    ASSERT_GE(s().gameMoney, 0);
+    ASSERT_GE(state().gameMoney, 0);
     const LineTotals want = recomputed();
-    ASSERT_EQ(s().totals.teamTotal, want.teamTotal);
-    ASSERT_EQ(s().totals.defenseTotal, want.defenseTotal);
+    ASSERT_EQ(state().totals.teamTotal, want.teamTotal);
+    ASSERT_EQ(state().totals.defenseTotal, want.defenseTotal);
 
     if (after.size() + 1 == before.size()) {
       ASSERT_TRUE(sell) << message();
       ASSERT_EQ(message().rfind("Congratulations, you sold ", 0), 0u);
-      ASSERT_EQ(s().gameMoney, money + quote);
+      ASSERT_EQ(state().gameMoney, money + quote);
       ++sales;
     } else if (after.size() == before.size() + 1) {
       ASSERT_TRUE(buy);
-      ASSERT_EQ(message(), "Congratulations, you bought " + offer.buyplayerName);
-      ASSERT_EQ(s().gameMoney, money - offer.buyprice);
+      ASSERT_EQ(message(), "Congratulations, you bought " + offer.player.name);
+      ASSERT_EQ(state().gameMoney, money - offer.price);
       ASSERT_TRUE(std::binary_search(
           after.begin(), after.end(),
-          Player{offer.buyplayerP, offer.buyplayerName, offer.buyplayerF, offer.buyplayerT,
-                 offer.buyplayerS, offer.buyplayerO, offer.buyplayerM, offer.buyplayerTo}));
+          Player{offer.player.position, offer.player.name, offer.player.fitness,
+                 offer.player.technique, offer.player.shooting, offer.player.overview,
+                 offer.player.mentality, offer.player.total}));
       ++purchases;
     } else {
       ASSERT_EQ(after, before);
-      if (s().gameMoney != money) {
+      if (state().gameMoney != money) {
         const bool trades = button.rfind("trainingCamp", 0) == 0 ||
                             button.rfind("buystadion", 0) == 0 || button == "sellstadion1_btn";
         ASSERT_TRUE(trades) << message();

@@ -29,7 +29,7 @@ struct StadiumTest : testing::EconomyFixture {
 };
 
 TEST_F(StadiumTest, TheOwnStadiumScreenShowsTheOwnedStadiumAlone) {
-  s().dyntxterror = "old";
+  state().message = "old";
   go("stadium");
   EXPECT_EQ(message(), "");
   EXPECT_EQ(text("stadionNameDisplay"), "Vezenzi");
@@ -50,9 +50,9 @@ TEST_F(StadiumTest, TheOwnStadiumScreenShowsTheOwnedStadiumAlone) {
   EXPECT_EQ(inView('b'), std::vector<std::string>{"bVezenzi"});
 
   // A name that is none of the five counts as the default stadium.
-  s().stadion.stadionName = "Nowhere";
+  state().stadium.name = "Nowhere";
   go("stadium");
-  EXPECT_EQ(s().stadion.stadionName, "Vezenzi");
+  EXPECT_EQ(state().stadium.name, "Vezenzi");
   EXPECT_EQ(inView('s'), std::vector<std::string>{"sVezenzi"});
 }
 
@@ -69,7 +69,7 @@ TEST_F(StadiumTest, BrowsingLeadsBackAndForthAndClearsTheMessage) {
   go("stadium1");
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
-    s().dyntxterror = "Congratulations, you just bought stadium Zelta.";
+    state().message = "Congratulations, you just bought stadium Zelta.";
     press(step.button);
     EXPECT_EQ(label(), step.to);
     EXPECT_EQ(message(), "");
@@ -88,30 +88,30 @@ TEST_F(StadiumTest, BrowsingLeadsBackAndForthAndClearsTheMessage) {
 }
 
 TEST_F(StadiumTest, AStadiumIsBoughtFromTheDefaultOneWithMoneyEnough) {
-  s().gameMoney = 2999;
+  state().gameMoney = 2999;
   buy(1);
   EXPECT_EQ(message(), "You can`t afford it");
-  EXPECT_EQ(s().gameMoney, 2999);
-  EXPECT_EQ(s().stadion.stadionName, "Vezenzi");
+  EXPECT_EQ(state().gameMoney, 2999);
+  EXPECT_EQ(state().stadium.name, "Vezenzi");
 
-  s().gameMoney = 3000;
+  state().gameMoney = 3000;
   buy(1);
   EXPECT_EQ(message(), "Congratulations, you just bought stadium Zelta.");
-  EXPECT_EQ(s().gameMoney, 0);
+  EXPECT_EQ(state().gameMoney, 0);
   EXPECT_EQ(text("gameMoneyDisplay"), "0");
-  EXPECT_EQ(s().stadion.stadionName, "Zelta");
-  EXPECT_EQ(s().stadion.stadionCapacity, 10000);
-  EXPECT_EQ(s().stadion.stadionRating, 1);
-  EXPECT_EQ(s().stadion.stadionPrice, 0);
+  EXPECT_EQ(state().stadium.name, "Zelta");
+  EXPECT_EQ(state().stadium.capacity, 10000);
+  EXPECT_EQ(state().stadium.rating, 1);
+  EXPECT_EQ(state().stadium.price, 0);
 
   // While a bought stadium is owned nothing more is bought, whatever the money.
-  s().gameMoney = 100000;
+  state().gameMoney = 100000;
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     buy(k);
     EXPECT_EQ(message(), "Sell your stadion first");
-    EXPECT_EQ(s().gameMoney, 100000);
-    EXPECT_EQ(s().stadion.stadionName, "Zelta");
+    EXPECT_EQ(state().gameMoney, 100000);
+    EXPECT_EQ(state().stadium.name, "Zelta");
   }
 
   go("stadium");
@@ -127,7 +127,7 @@ TEST_F(StadiumTest, ABuyAndASaleCostThePriceLessTheRefund) {
   const Whole capacity[] = {0, 10000, 16000, 23000, 36000, 50000};
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    s().gameMoney = 20000;
+    state().gameMoney = 20000;
     buy(k);
     go("stadium");
     EXPECT_EQ(text("stadionCapacityDisplay"), std::to_string(capacity[k]));
@@ -139,18 +139,18 @@ TEST_F(StadiumTest, ABuyAndASaleCostThePriceLessTheRefund) {
     EXPECT_EQ(inView('b'), std::vector<std::string>{std::string("b") + kNames[k]});
     press("sellstadion1_btn");
     EXPECT_EQ(message(), std::string("Congratulations, you sold stadium ") + kNames[k]);
-    EXPECT_EQ(s().gameMoney, 20000 - loss[k]);
+    EXPECT_EQ(state().gameMoney, 20000 - loss[k]);
     EXPECT_EQ(text("gameMoneyDisplay"), std::to_string(20000 - loss[k]));
-    EXPECT_EQ(s().stadion.stadionName, "Vezenzi");
-    EXPECT_EQ(s().stadion.stadionCapacity, 5000);
-    EXPECT_EQ(s().stadion.stadionRating, 0);
+    EXPECT_EQ(state().stadium.name, "Vezenzi");
+    EXPECT_EQ(state().stadium.capacity, 5000);
+    EXPECT_EQ(state().stadium.rating, 0);
 
     // A second press finds the default stadium: refused, nothing paid.
     press("sellstadion1_btn");
     EXPECT_EQ(message(),
               "You need a stadium where you can play matches, so you can`t sell your default "
               "stadium Vezenzi");
-    EXPECT_EQ(s().gameMoney, 20000 - loss[k]);
+    EXPECT_EQ(state().gameMoney, 20000 - loss[k]);
 
     // Back: the sell screen's picture leaves, the own screen shows the default stadium.
     press("stadionpreviousSell_btn");
@@ -164,7 +164,7 @@ TEST_F(StadiumTest, ABuyAndASaleCostThePriceLessTheRefund) {
 }
 
 TEST_F(StadiumTest, TheBarOfTheSellScreenTakesItsPictureAlong) {
-  s().gameMoney = 20000;
+  state().gameMoney = 20000;
   buy(4);
   go("stadium");
   press("sellstadion_btn");

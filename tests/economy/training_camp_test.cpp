@@ -8,8 +8,8 @@
 namespace dd {
 namespace {
 
-using testing::highest;
 using testing::drawGiving;
+using testing::highest;
 
 constexpr const char* kOneCamp =
     "Sorry, but your team can only attend one training camp after each match.";
@@ -25,22 +25,22 @@ struct TrainingCampTest : testing::EconomyFixture {
 };
 
 TEST_F(TrainingCampTest, DrawsDefPriceMidAttPerCampWithinTheirRanges) {
-  // Camp 1 at the low ends, camp 2 at the high ends, in the order Def, Price, Mid, Att.
+  // Camp 1 at the low ends, camp 2 at the high ends, in the order defense, price, midfield, attack.
   queue({0.0, 0.0, highest(100), drawGiving(50, 100), highest(100), highest(300), 0.0,
          drawGiving(7, 100)});
   enterWith({{1, 2, 3, 40}, {4, 5, 6, 50}});
   const TrainingCampOffer want[] = {{0, 99, 50, 5}, {99, 0, 7, 304}, {1, 2, 3, 40}, {4, 5, 6, 50}};
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    const auto& camp = s().trainCamp[k];
-    EXPECT_EQ(camp.Def, want[k - 1].Def);
-    EXPECT_EQ(camp.Mid, want[k - 1].Mid);
-    EXPECT_EQ(camp.Att, want[k - 1].Att);
-    EXPECT_EQ(camp.Price, want[k - 1].Price);
-    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "MidDisplay"), std::to_string(camp.Mid));
-    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "PriceDisplay"), std::to_string(camp.Price));
+    const auto& camp = state().campOffers[k];
+    EXPECT_EQ(camp.defense, want[k - 1].defense);
+    EXPECT_EQ(camp.midfield, want[k - 1].midfield);
+    EXPECT_EQ(camp.attack, want[k - 1].attack);
+    EXPECT_EQ(camp.price, want[k - 1].price);
+    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "MidDisplay"), std::to_string(camp.midfield));
+    EXPECT_EQ(text("trainCamp" + std::to_string(k) + "PriceDisplay"), std::to_string(camp.price));
   }
-  EXPECT_EQ(s().TrainCamplistUpdate, 1);
+  EXPECT_TRUE(state().campOffersDrawn);
   EXPECT_EQ(backend.random.queued(), 0u);
   EXPECT_EQ(message(),
             "Notice: If you decide to buy a stay on a training camp it will increase your Defense "
@@ -49,18 +49,18 @@ TEST_F(TrainingCampTest, DrawsDefPriceMidAttPerCampWithinTheirRanges) {
 
 TEST_F(TrainingCampTest, CampBonusCountsInTheTotalsUntilTheMatchPeriodEnds) {
   enterWith({{10, 20, 30, 100}, {1, 1, 1, 5}, {1, 1, 1, 5}, {1, 1, 1, 5}});
-  const LineTotals before = s().totals;
+  const LineTotals before = state().totals;
   press("trainingCamp1_btn");
   EXPECT_EQ(message(),
             "Congratulations, there have been added 10 to your Defense Total, 20 to your Midfield "
             "Total and 30 to your Attack Total. Those added values will last for the next game "
             "only.");
-  EXPECT_EQ(s().totals.defenseTotal, before.defenseTotal + 10);
-  EXPECT_EQ(s().totals.midfieldTotal, before.midfieldTotal + 20);
-  EXPECT_EQ(s().totals.attackTotal, before.attackTotal + 30);
-  EXPECT_EQ(s().totals.teamTotal, before.teamTotal + 60);
+  EXPECT_EQ(state().totals.defenseTotal, before.defenseTotal + 10);
+  EXPECT_EQ(state().totals.midfieldTotal, before.midfieldTotal + 20);
+  EXPECT_EQ(state().totals.attackTotal, before.attackTotal + 30);
+  EXPECT_EQ(state().totals.teamTotal, before.teamTotal + 60);
   EXPECT_EQ(text("teamTotalDisplay"), std::to_string(before.teamTotal + 60));
-  EXPECT_EQ(s().gameMoney, 4900);
+  EXPECT_EQ(state().gameMoney, 4900);
   EXPECT_EQ(text("gameMoneyDisplay"), "4900");
   EXPECT_EQ(text("trainCamp1DefDisplay"), "0");
   EXPECT_EQ(text("trainCamp1PriceDisplay"), "0");
@@ -68,42 +68,42 @@ TEST_F(TrainingCampTest, CampBonusCountsInTheTotalsUntilTheMatchPeriodEnds) {
   // Coming back in the same match period draws nothing: the bought camp stays zeros.
   go("home");
   go("trainingcamp");
-  EXPECT_EQ(s().trainCamp[1].Price, 0);
-  EXPECT_EQ(s().trainCamp[2].Price, 5);
+  EXPECT_EQ(state().campOffers[1].price, 0);
+  EXPECT_EQ(state().campOffers[2].price, 5);
 
   endMatchPeriod();
-  EXPECT_EQ(s().totals.teamTotal, before.teamTotal);
-  EXPECT_EQ(s().trainingCampTaken, 0);
+  EXPECT_EQ(state().totals.teamTotal, before.teamTotal);
+  EXPECT_FALSE(state().campBought);
   enterWith({{2, 2, 2, 9}, {2, 2, 2, 9}, {2, 2, 2, 9}, {2, 2, 2, 9}});
-  EXPECT_EQ(s().trainCamp[1].Price, 9);
+  EXPECT_EQ(state().campOffers[1].price, 9);
   press("trainingCamp1_btn");
-  EXPECT_EQ(s().totals.teamTotal, before.teamTotal + 6);  // the new camp alone
+  EXPECT_EQ(state().totals.teamTotal, before.teamTotal + 6);  // the new camp alone
 }
 
 TEST_F(TrainingCampTest, RefusalsComeMoneyFirstThenOneCampPerMatch) {
   enterWith({{5, 5, 5, 300}, {0, 0, 0, 200}, {1, 1, 1, 100}, {1, 1, 1, 5}});
-  s().gameMoney = 299;
+  state().gameMoney = 299;
   press("trainingCamp1_btn");
   EXPECT_EQ(message(), "Sorry, You can`t afford training camp 1.");
-  EXPECT_EQ(s().gameMoney, 299);
-  EXPECT_EQ(s().trainingCampTaken, 0);
+  EXPECT_EQ(state().gameMoney, 299);
+  EXPECT_FALSE(state().campBought);
 
-  s().gameMoney = 200;  // exactly the price: bought, nothing left
-  const LineTotals before = s().totals;
+  state().gameMoney = 200;  // exactly the price: bought, nothing left
+  const LineTotals before = state().totals;
   press("trainingCamp2_btn");
-  EXPECT_EQ(s().gameMoney, 0);
-  EXPECT_EQ(s().totals.teamTotal, before.teamTotal);  // a camp of zeros changes no total
-  EXPECT_EQ(s().trainingCampTaken, 1);
+  EXPECT_EQ(state().gameMoney, 0);
+  EXPECT_EQ(state().totals.teamTotal, before.teamTotal);  // a camp of zeros changes no total
+  EXPECT_TRUE(state().campBought);
 
   press("trainingCamp2_btn");  // the bought camp now costs 0
   EXPECT_EQ(message(), kOneCamp);
   press("trainingCamp3_btn");  // too dear for the money left: the money test speaks first
   EXPECT_EQ(message(), "Sorry, You can`t afford training camp 3.");
-  s().gameMoney = 1000;
+  state().gameMoney = 1000;
   press("trainingCamp4_btn");
   EXPECT_EQ(message(), kOneCamp);
-  EXPECT_EQ(s().gameMoney, 1000);
-  EXPECT_EQ(s().camp.trainingcampdefense, 0);
+  EXPECT_EQ(state().gameMoney, 1000);
+  EXPECT_EQ(state().campBonus.defense, 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// nulstilVariablerne: what goes after every match and what stays.
+// The after-match reset: what goes after every match and what stays.
+#include "match/after_match_reset.h"
+
 #include <gtest/gtest.h>
 
 #include "match_fixture.h"
+#include "squad/formation.h"
 
 namespace dd {
 namespace {
@@ -9,52 +12,52 @@ namespace {
 struct AfterMatchResetTest : testing::MatchFixture {};
 
 TEST_F(AfterMatchResetTest, ClearsThePerMatchOffersAndKeepsEverythingElse) {
-  auto& st = s();
+  auto& st = state();
   st.bet = BetSlip{500, 4, 2000};
-  st.betOffer[3] = BetOffer{"Ajax", 1, 2, 3, 6, 2};
-  st.PlayDollarUpdate = 1;
-  st.trainCamp[2] = TrainingCampOffer{10, 20, 30, 40};
-  st.TrainCamplistUpdate = 1;
-  st.trainingCampTaken = 1;
-  st.camp = CampBonus{50, 60, 70};
-  game.alletaktikker();
+  st.betOffers[3] = BetOffer{"Ajax", {1, 2, 3, 6}, 2};
+  st.betOffersDrawn = true;
+  st.campOffers[2] = TrainingCampOffer{10, 20, 30, 40};
+  st.campOffersDrawn = true;
+  st.campBought = true;
+  st.campBonus = CampBonus{50, 60, 70};
+  recomputeLineTotals(game);
   ASSERT_EQ(st.totals.defenseTotal, 863 + 50);
-  st.buyplayer[1] = TransferOffer{"Z. Zed", "A", 1, 2, 3, 4, 5, 15, 99};
-  st.buylistUpdate = 1;
-  st.sale[7] = SaleQuote{321, 1};
-  st.opponent = Opponent{"Testers FC", 1, 2, 3, 6};
-  st.match.scorecounterA = 2;
+  st.transferOffers[1] = TransferOffer{SquadSlot{"A", "Z. Zed", 1, 2, 3, 4, 5, 15}, 99};
+  st.transferOffersDrawn = true;
+  st.saleQuotes[7] = SaleQuote{321, true};
+  st.opponent = Opponent{"Testers FC", {1, 2, 3, 6}};
+  st.match.clubGoals = 2;
   st.resultComment = "kept";
   st.gameMoney = 1234;
   st.performanceMood = -3;
-  st.dyntxterror = "still here";
+  st.message = "still here";
 
-  game.nulstilVariablerne();
+  resetAfterMatch(game);
 
-  EXPECT_EQ(st.bet.betMoney, 0);
+  EXPECT_EQ(st.bet.stake, 0);
   EXPECT_EQ(st.bet.odds, 0);
-  EXPECT_EQ(st.bet.wonBet, 2000);
-  EXPECT_EQ(st.betOffer[3].PlayDollarTXT, "");
-  EXPECT_EQ(st.betOffer[3].oddsTXT, 0);
-  EXPECT_EQ(st.PlayDollarUpdate, 0);
-  EXPECT_EQ(st.trainCamp[2].Price, 0);
-  EXPECT_EQ(st.TrainCamplistUpdate, 0);
-  EXPECT_EQ(st.trainingCampTaken, 0);
-  EXPECT_EQ(st.camp.trainingcampattack, 0);
+  EXPECT_EQ(st.bet.prize, 2000);
+  EXPECT_EQ(st.betOffers[3].clubName, "");
+  EXPECT_EQ(st.betOffers[3].odds, 0);
+  EXPECT_FALSE(st.betOffersDrawn);
+  EXPECT_EQ(st.campOffers[2].price, 0);
+  EXPECT_FALSE(st.campOffersDrawn);
+  EXPECT_FALSE(st.campBought);
+  EXPECT_EQ(st.campBonus.attack, 0);
   EXPECT_EQ(st.totals.defenseTotal, 863) << "recomputed without the camp";
   EXPECT_EQ(st.totals.teamTotal, 863 + 714 + 325);
-  EXPECT_EQ(st.buyplayer[1].buyplayerName, "Mibbs");
-  EXPECT_EQ(st.buyplayer[1].buyplayerP, "Q");
-  EXPECT_EQ(st.buyplayer[1].buyprice, 0);
-  EXPECT_EQ(st.buylistUpdate, 0);
-  EXPECT_EQ(st.sale[7].sellplayerprice, 0);
-  EXPECT_EQ(st.sale[7].sellPlayerUpdate, 0);
-  EXPECT_EQ(st.opponent.clubNameopp, "Testers FC");
-  EXPECT_EQ(st.match.scorecounterA, 2);
+  EXPECT_EQ(st.transferOffers[1].player.name, "Mibbs");
+  EXPECT_EQ(st.transferOffers[1].player.position, "Q");
+  EXPECT_EQ(st.transferOffers[1].price, 0);
+  EXPECT_FALSE(st.transferOffersDrawn);
+  EXPECT_EQ(st.saleQuotes[7].price, 0);
+  EXPECT_FALSE(st.saleQuotes[7].drawn);
+  EXPECT_EQ(st.opponent.clubName, "Testers FC");
+  EXPECT_EQ(st.match.clubGoals, 2);
   EXPECT_EQ(st.resultComment, "kept");
   EXPECT_EQ(st.gameMoney, 1234);
   EXPECT_EQ(st.performanceMood, -3);
-  EXPECT_EQ(st.dyntxterror, "still here");
+  EXPECT_EQ(st.message, "still here");
 }
 
 }  // namespace

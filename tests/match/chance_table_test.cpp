@@ -23,16 +23,16 @@ TEST(ChanceTableTest, DifferencesGiveTheClubItsNumbersAndTheRangesPartitionTheSc
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);
     ChanceSplit split = chanceSplit(c.d);
-    EXPECT_EQ(split.a.size(), c.clubNumbers);
-    EXPECT_EQ(split.a.size() + split.b.size(), 230);
+    EXPECT_EQ(split.club.size(), c.clubNumbers);
+    EXPECT_EQ(split.club.size() + split.opponent.size(), 230);
     // One range begins at 1, the other ends at 230, and they meet.
-    const ChanceRange& low = split.a.first == 1 ? split.a : split.b;
-    const ChanceRange& high = split.a.first == 1 ? split.b : split.a;
+    const ChanceRange& low = split.club.first == 1 ? split.club : split.opponent;
+    const ChanceRange& high = split.club.first == 1 ? split.opponent : split.club;
     EXPECT_EQ(low.first, 1);
     EXPECT_EQ(low.last + 1, high.first);
     EXPECT_EQ(high.last, 230);
     // The club's range sits high when it has the advantage.
-    EXPECT_EQ(split.a.first == 1, c.d <= 0);
+    EXPECT_EQ(split.club.first == 1, c.d <= 0);
   }
 }
 
@@ -42,7 +42,7 @@ struct DecisionStepTest : testing::MatchFixture {};
 TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
   struct Case {
     const char* step;
-    Whole clubLine, oppLine;  // the two totals the step compares
+    Whole clubLine, opponentLine;  // the two totals the step compares
     int r;
     const char* next;
   };
@@ -74,19 +74,19 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.step) + " r=" + std::to_string(c.r) +
-                 " d=" + std::to_string(c.clubLine - c.oppLine));
+                 " d=" + std::to_string(c.clubLine - c.opponentLine));
     std::string step = c.step;
     if (step == "tilhvem") {
       setClub(863, c.clubLine, 325);
-      setOpponent(863, c.oppLine, 325);
+      setOpponent(863, c.opponentLine, 325);
     } else if (step == "spillerA") {
       setClub(863, 714, c.clubLine);
-      setOpponent(c.oppLine, 714, 325);
+      setOpponent(c.opponentLine, 714, 325);
     } else {
       setClub(c.clubLine, 714, 325);
-      setOpponent(863, 714, c.oppLine);
+      setOpponent(863, 714, c.opponentLine);
     }
-    // tilhvem's next decision draws too; only the first draw is scripted.
+    // The whose-chance step's next decision draws too; only the first draw is scripted.
     queue({drawGiving(c.r, 230, 1)});
     go(c.step);
     if (step == "tilhvem") {
@@ -101,24 +101,24 @@ TEST_F(DecisionStepTest, EachStepTakesItsBranchAtTheRangeEdges) {
 TEST_F(DecisionStepTest, StepsStoreTheirDifferencesAndBoundsForTheWorkedExample) {
   setClub(863, 714, 325);
   setOpponent(1000, 1000, 1000);
-  // tilhvem to spillerA to Ascorer, then tilhvem to spillerB to Bscorer.
+  // The club's chance and goal, then the opponent's chance and goal.
   queue({drawGiving(1, 230, 1), drawGiving(1, 230, 1)});
   go("tilhvem");
-  EXPECT_EQ(s().match.spiltotaltilhvem, -286);
-  EXPECT_EQ(s().match.ranges.playerAM1, 1);
-  EXPECT_EQ(s().match.ranges.playerAM2, 90);
-  EXPECT_EQ(s().match.ranges.playerBM1, 91);
-  EXPECT_EQ(s().match.ranges.playerBM2, 230);
-  EXPECT_EQ(s().match.spiltotalA, -675);
-  EXPECT_EQ(s().match.ranges.playerAA2, 50);
+  EXPECT_EQ(state().match.midfieldDifference, -286);
+  EXPECT_EQ(state().match.ranges.clubChance.first, 1);
+  EXPECT_EQ(state().match.ranges.clubChance.last, 90);
+  EXPECT_EQ(state().match.ranges.opponentChance.first, 91);
+  EXPECT_EQ(state().match.ranges.opponentChance.last, 230);
+  EXPECT_EQ(state().match.attackDifference, -675);
+  EXPECT_EQ(state().match.ranges.clubScores.last, 50);
   EXPECT_EQ(label(), "Ascorer");
 
   runUntilLabel("chance");
   queue({drawGiving(200, 230, 1), drawGiving(200, 230, 1)});
   go("tilhvem");
-  EXPECT_EQ(s().match.spiltotalB, -137);
-  EXPECT_EQ(s().match.ranges.playerAF1, 1);
-  EXPECT_EQ(s().match.ranges.playerAF2, 100);
+  EXPECT_EQ(state().match.defenseDifference, -137);
+  EXPECT_EQ(state().match.ranges.clubDefends.first, 1);
+  EXPECT_EQ(state().match.ranges.clubDefends.last, 100);
   EXPECT_EQ(label(), "Bscorer");
 }
 

@@ -1,4 +1,5 @@
-// The twelve goal and miss clips: sound at frame S, hand-back at frame E, their traces.
+// The twelve goal and miss clips: their sound at the sound frame, the hand-back at the end frame,
+// their traces.
 #include "match/clips.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,18 @@ struct ClipsTest : testing::MatchFixture {
   // Runs the outcome step that owns the class, with draws that make it pick this class,
   // and hands back the clip it added. The chance after it waits 5 s.
   std::shared_ptr<ClipRun> playedBy(const ClipClassInfo& cls) {
-    for (const auto& kind :
-         {OutcomeKind::Ascorer, OutcomeKind::Bscorer, OutcomeKind::Amisses, OutcomeKind::Bmisses}) {
+    for (const auto& kind : {OutcomeKind::ClubScores, OutcomeKind::OpponentScores,
+                             OutcomeKind::ClubMisses, OutcomeKind::OpponentMisses}) {
       const OutcomeStep& step = outcomeStepOf(kind);
       for (int i = 0; i < 3; ++i) {
-        if (step.movieArray[static_cast<std::size_t>(i)] != cls.name) continue;
+        if (step.clips[static_cast<std::size_t>(i)] != cls.name) continue;
         const std::vector<std::vector<double>> picks = {{0.1}, {0.5, 0.5}, {0.9, 0.9, 0.9}};
         for (double u : picks[static_cast<std::size_t>(i)]) backend.random.queue(u);
-        if (kind == OutcomeKind::Ascorer || kind == OutcomeKind::Amisses)
+        if (kind == OutcomeKind::ClubScores || kind == OutcomeKind::ClubMisses)
           queue({0.0});  // naming die
         queue({0.99});   // the next chance's wait
         backend.stage.gotoFrame(step.frame);
-        return s().match.latestClip[static_cast<int>(kind)];
+        return state().match.latestClip[static_cast<int>(kind)];
       }
     }
     return nullptr;
@@ -49,7 +50,7 @@ TEST_F(ClipsTest, EachClipSoundsAtFrameSHandsBackAtFrameEAndTracesItsSoundState)
     ASSERT_EQ(run->clip->currentFrame(), 1);
 
     frames(cls.soundFrame - 2);
-    EXPECT_TRUE(backend.take().sounds.empty()) << "silent up to frame S - 1";
+    EXPECT_TRUE(backend.take().sounds.empty()) << "silent up to the frame before its sound";
     frames(1);
     EXPECT_EQ(backend.take().sounds, std::vector<std::string>{std::string(cls.sound)});
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -15,60 +16,78 @@ namespace {
 // The first three pools are the $$$ results'; the other six, the cup's.
 constexpr std::size_t kDollarPools = 3;
 
-// A state in which every placeholder the splice knows stands for a text of its own.
-GameState distinctValues(BetSlip bet) {
-  GameState s;
-  s.clubName = "Hometown";
-  s.opponent.clubNameopp = "Visitors";
-  s.match.scorecounterA = 1;
-  s.match.scorecounterB = 3;
-  s.bet = bet;
-  for (int i = 1; i <= 11; ++i) s.spiller[i].spiller = "Player " + std::to_string(i);
-  return s;
-}
+// A game in which every placeholder stands for a text of its own, none of them empty.
+struct CommentTextsTest : testing::MatchFixture {
+  void SetUp() override {
+    MatchFixture::SetUp();
+    state().clubName = "Hometown";
+    state().opponent.clubName = "Visitors";
+    state().match.clubGoals = 1;
+    state().match.opponentGoals = 3;
+    state().bet = BetSlip{700, 4, 2800};
+    for (int i = 1; i <= 11; ++i) state().squad[i].name = "Player " + std::to_string(i);
+  }
+  // The comment the game makes of text `index` of the pool: the die is scripted to it.
+  const std::string& comment(std::size_t pool, std::size_t index) {
+    const double n = static_cast<double>(kCommentPools[pool].texts.size());
+    queue({(static_cast<double>(index) + 0.5) / n});
+    drawComment(game, static_cast<CommentPoolId>(pool));
+    return state().resultComment;
+  }
+};
 
-// Each text with the placeholder in every pair of braces spliced one by one: a placeholder
-// the splice does not know, or a brace left open, shows here, whatever the texts are.
-TEST(CommentTextsTest, EveryPlaceholderOfEveryTextIsFilledInPlace) {
-  const GameState s = distinctValues(BetSlip{700, 4, 2800});
-  for (const CommentPool& pool : kCommentPools)
-    for (std::string_view text : pool.texts) {
-      SCOPED_TRACE(std::string(pool.name) + ": " + std::string(text));
-      std::string expected;
-      std::size_t at = 0;
-      for (std::size_t open = text.find('{'); open != std::string_view::npos;
-           open = text.find('{', at)) {
-        std::size_t close = text.find('}', open);
-        ASSERT_NE(close, std::string_view::npos) << "a brace left open";
-        std::string_view placeholder = text.substr(open, close - open + 1);
-        ASSERT_EQ(placeholder.find('{', 1), std::string_view::npos) << "a brace left open";
-        std::string value = spliceComment(s, placeholder);
-        EXPECT_NE(value, "") << placeholder << " is no placeholder the splice fills";
-        expected.append(text.substr(at, open - at)).append(value);
-        at = close + 1;
+// What stands outside the braces comes out as written and in order, and every placeholder
+// turns into a text: one the game does not know, or a brace left open, shows here.
+TEST_F(CommentTextsTest, EveryTextComesOutWithEachPlaceholderFilledInPlace) {
+  for (std::size_t p = 0; p < kCommentPools.size(); ++p)
+    for (std::size_t i = 0; i < kCommentPools[p].texts.size(); ++i) {
+      const std::string_view text = kCommentPools[p].texts[i];
+      SCOPED_TRACE("pool " + std::to_string(p) + ": " + std::string(text));
+      const std::string made = comment(p, i);
+      EXPECT_EQ(made.find_first_of("{}"), std::string::npos);
+      // The text's literal pieces, found in the comment in order: the first at its start,
+      // the last at its end, and something in every gap a placeholder left.
+      std::size_t inText = 0, inMade = 0;
+      for (bool first = true;; first = false) {
+        const std::size_t open = std::min(text.find('{', inText), text.size());
+        const std::string_view piece = text.substr(inText, open - inText);
+        const bool last = open == text.size();
+        const std::size_t found =
+            last ? made.size() - std::min(piece.size(), made.size()) : made.find(piece, inMade);
+        ASSERT_TRUE(found != std::string::npos && made.compare(found, piece.size(), piece) == 0 &&
+                    found >= inMade)
+            << "missing: " << piece;
+        if (first)
+          EXPECT_EQ(found, 0u) << "the comment starts with something else";
+        else
+          EXPECT_GT(found, inMade) << "a placeholder came out empty";
+        if (last) break;
+        inMade = found + piece.size();
+        inText = text.find('}', open);
+        ASSERT_NE(inText, std::string_view::npos) << "a brace left open";
+        ++inText;
       }
-      expected.append(text.substr(at));
-      EXPECT_EQ(expected.find('}'), std::string::npos) << "a closing brace without an opening one";
-      EXPECT_EQ(spliceComment(s, text), expected);
     }
 }
 
 // A cup match has no stake: the bet slip still holds the last $$$ match's, which no cup
 // comment may name.
-TEST(CommentTextsTest, CupCommentsNameNoAmountOfABet) {
-  const GameState withBet = distinctValues(BetSlip{700, 4, 2800});
-  const GameState withoutBet = distinctValues(BetSlip{});
+TEST_F(CommentTextsTest, CupCommentsNameNoAmountOfABet) {
   for (std::size_t p = kDollarPools; p < kCommentPools.size(); ++p)
-    for (std::string_view text : kCommentPools[p].texts)
-      EXPECT_EQ(spliceComment(withBet, text), spliceComment(withoutBet, text)) << text;
+    for (std::size_t i = 0; i < kCommentPools[p].texts.size(); ++i) {
+      state().bet = BetSlip{700, 4, 2800};
+      const std::string withBet = comment(p, i);
+      state().bet = BetSlip{};
+      EXPECT_EQ(comment(p, i), withBet) << kCommentPools[p].texts[i];
+    }
 }
 
 // How every comment is written, whichever pool it is in.
-TEST(CommentTextsTest, EveryTextEndsAsASentenceAndIsUsedOnce) {
+TEST(CommentTextsData, EveryTextEndsAsASentenceAndIsUsedOnce) {
   std::set<std::string_view> seen;
   for (const CommentPool& pool : kCommentPools)
     for (std::string_view text : pool.texts) {
-      SCOPED_TRACE(std::string(pool.name) + ": " + std::string(text));
+      SCOPED_TRACE(text);
       EXPECT_NE(std::string_view(".!?}").find(text.back()), std::string_view::npos)
           << "ends with a full stop, a mark or a placeholder";
       EXPECT_EQ(text.find('\''), std::string_view::npos) << "apostrophes are backquotes";
@@ -78,51 +97,36 @@ TEST(CommentTextsTest, EveryTextEndsAsASentenceAndIsUsedOnce) {
     }
 }
 
-struct CommentPoolTest : testing::MatchFixture {
-  void SetUp() override {
-    MatchFixture::SetUp();
-    s().clubName = "Hometown";
-    s().opponent.clubNameopp = "Visitors";
-    s().match.scorecounterA = 1;
-    s().match.scorecounterB = 3;
-    s().bet = BetSlip{700, 4, 2800};
-    s().spiller[1].spiller = "Keeper";
-    s().spiller[2].spiller = "Back";
-    s().spiller[6].spiller = "-";
-    s().spiller[11].spiller = "";
-  }
-};
+using CommentPoolTest = CommentTextsTest;
 
 TEST_F(CommentPoolTest, PlaceholdersTakeTheCurrentValuesAndEmptySlotsTheirEmptyName) {
+  state().squad[1].name = "Keeper";
+  state().squad[2].name = "Back";
+  state().squad[6].name = "-";
+  state().squad[11].name = "";
   EXPECT_EQ(
       spliceComment(
-          s(),
+          state(),
           "{club}|{opponent}|{score}|{prize}|{stake}|{player1}|{player2}|{player6}|{player11}."),
       "Hometown|Visitors|1 - 3|2800|700|Keeper|Back|-|.");
-  EXPECT_EQ(spliceComment(s(), "No placeholder at all."), "No placeholder at all.");
+  EXPECT_EQ(spliceComment(state(), "No placeholder at all."), "No placeholder at all.");
 }
 
 TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
   struct Case {
     CommentPoolId pool;
-    const char* name;
     bool shows;
   };
   const Case cases[] = {
-      {CommentPoolId::BetWon, "betWonDisplaySidenValues", true},
-      {CommentPoolId::BetDraw, "betDrawDisplaySidenValues", true},
-      {CommentPoolId::BetLose, "betLoseDisplaySidenValues", true},
-      {CommentPoolId::CupEighthWon, "newsOCwonfunk", false},
-      {CommentPoolId::CupQuarterWon, "newsKCwonfunk", false},
-      {CommentPoolId::CupSemiWon, "newsSCwonfunk", false},
-      {CommentPoolId::CupEighthDraw, "newsOCdrawfunk", false},
-      {CommentPoolId::CupQuarterDraw, "newsKCdrawfunk", false},
-      {CommentPoolId::CupSemiDraw, "newsSCdrawfunk", false},
+      {CommentPoolId::BetWon, true},         {CommentPoolId::BetDraw, true},
+      {CommentPoolId::BetLose, true},        {CommentPoolId::CupEighthWon, false},
+      {CommentPoolId::CupQuarterWon, false}, {CommentPoolId::CupSemiWon, false},
+      {CommentPoolId::CupEighthDraw, false}, {CommentPoolId::CupQuarterDraw, false},
+      {CommentPoolId::CupSemiDraw, false},
   };
   for (const auto& c : cases) {
     const CommentPool& pool = kCommentPools[static_cast<std::size_t>(c.pool)];
-    ASSERT_EQ(pool.name, c.name);
-    SCOPED_TRACE(std::string(pool.name));
+    SCOPED_TRACE("pool " + std::to_string(static_cast<std::size_t>(c.pool)));
     const double n = static_cast<double>(pool.texts.size());
     // u = 0 would show face 0 of ceil(u x n); the lowest face is 1. The top of [0, 1) gives n.
     for (auto [u, text] : {std::pair{0.0, 1}, std::pair{1.0 / n, 1}, std::pair{1.5 / n, 2},
@@ -131,8 +135,9 @@ TEST_F(CommentPoolTest, TheDiePicksEveryTextAndTheDollarPoolsShowTheirComment) {
       backend.stage.setText("resultCommentDisplay", "before");
       queue({u});
       drawComment(game, c.pool);
-      EXPECT_EQ(s().resultComment, spliceComment(s(), pool.texts[d - 1])) << "u " << u;
-      EXPECT_EQ(backend.stage.text("resultCommentDisplay"), c.shows ? s().resultComment : "before");
+      EXPECT_EQ(state().resultComment, spliceComment(state(), pool.texts[d - 1])) << "u " << u;
+      EXPECT_EQ(backend.stage.text("resultCommentDisplay"),
+                c.shows ? state().resultComment : "before");
     }
   }
 }

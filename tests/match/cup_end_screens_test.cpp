@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/after_match_reset.h"
 #include "support/game_fixture.h"
 
 namespace dd {
@@ -13,36 +14,38 @@ namespace {
 // Every field that the start of a game sets, as text: two games started alike print alike.
 std::string startValues(const GameState& s) {
   std::ostringstream o;
-  o << s.clubName << '|' << s.gameMoney << '|' << s.performanceMood << '|' << s.startMessage << '|'
-    << s.resultComment << '|' << s.dyntxterror << '\n';
-  for (const SquadSlot& p : s.spiller)
-    o << p.p << ' ' << p.spiller << ' ' << p.f << ' ' << p.t << ' ' << p.s << ' ' << p.o << ' '
-      << p.m << ' ' << p.to << '\n';
-  for (const HoldingArea* h : {&s.ud, &s.ind}) o << h->p << ' ' << h->name << ' ' << h->to << '\n';
-  for (const auto& mark : s.ud_btntxt) o << mark << ',';
+  o << s.clubName << '|' << s.gameMoney << '|' << s.performanceMood << '|' << s.firstStartHintShown
+    << '|' << s.resultComment << '|' << s.message << '\n';
+  for (const SquadSlot& p : s.squad)
+    o << p.position << ' ' << p.name << ' ' << p.fitness << ' ' << p.technique << ' ' << p.shooting
+      << ' ' << p.overview << ' ' << p.mentality << ' ' << p.total << '\n';
+  for (const HoldingArea* h : {&s.outField, &s.inField})
+    o << h->position << ' ' << h->name << ' ' << h->total << '\n';
+  o << s.selectedSlot.value_or(0) << ',';
   const LineTotals& t = s.totals;
   o << '\n'
-    << s.tactic << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' ' << t.attackTotal << ' '
-    << t.teamTotal << '|' << s.camp.trainingcampdefense << ' ' << s.camp.trainingcampmidfield << ' '
-    << s.camp.trainingcampattack << '\n';
+    << s.formation << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' ' << t.attackTotal << ' '
+    << t.teamTotal << '|' << s.campBonus.defense << ' ' << s.campBonus.midfield << ' '
+    << s.campBonus.attack << '\n';
   const Opponent& op = s.opponent;
-  o << op.clubNameopp << ' ' << op.defenseTotalopp << ' ' << op.midfieldTotalopp << ' '
-    << op.attackTotalopp << ' ' << op.teamTotalopp << '|' << s.cup.whatCupFinal << ' '
-    << s.cup.CupEriGang << ' ' << s.cup.playCupUpdate << '|' << s.bet.betMoney << ' ' << s.bet.odds
-    << ' ' << s.bet.wonBet << '\n';
-  for (const BetOffer& b : s.betOffer)
-    o << b.PlayDollarTXT << ' ' << b.teamTotalClubTXT << ' ' << b.oddsTXT << ',';
-  o << s.PlayDollarUpdate << '\n';
-  for (const TrainingCampOffer& c : s.trainCamp) o << c.Def << ' ' << c.Price << ',';
-  o << s.TrainCamplistUpdate << ' ' << s.trainingCampTaken << '\n';
-  for (const TransferOffer& b : s.buyplayer)
-    o << b.buyplayerName << ' ' << b.buyplayerP << ' ' << b.buyplayerTo << ' ' << b.buyprice << ',';
-  o << s.buylistUpdate << '\n';
-  for (const SaleQuote& q : s.sale) o << q.sellplayerprice << ' ' << q.sellPlayerUpdate << ',';
+  o << op.clubName << ' ' << op.totals.defenseTotal << ' ' << op.totals.midfieldTotal << ' '
+    << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|' << s.cup.roundName << ' '
+    << s.cup.running << ' ' << s.cup.opponentDrawn << '|' << s.bet.stake << ' ' << s.bet.odds << ' '
+    << s.bet.prize << '\n';
+  for (const BetOffer& b : s.betOffers)
+    o << b.clubName << ' ' << b.totals.teamTotal << ' ' << b.odds << ',';
+  o << s.betOffersDrawn << '\n';
+  for (const TrainingCampOffer& c : s.campOffers) o << c.defense << ' ' << c.price << ',';
+  o << s.campOffersDrawn << ' ' << s.campBought << '\n';
+  for (const TransferOffer& b : s.transferOffers)
+    o << b.player.name << ' ' << b.player.position << ' ' << b.player.total << ' ' << b.price
+      << ',';
+  o << s.transferOffersDrawn << '\n';
+  for (const SaleQuote& q : s.saleQuotes) o << q.price << ' ' << q.drawn << ',';
   o << '\n';
-  for (const Stadium* st : {&s.stadion, &s.stadionSell})
-    o << st->stadionName << ' ' << st->stadionCapacity << ' ' << st->stadionRating << ',';
-  for (const Stadium& st : s.stadionForSale) o << st.stadionName << ' ' << st.stadionPrice << ',';
+  for (const Stadium* st : {&s.stadium, &s.stadiumOnSale})
+    o << st->name << ' ' << st->capacity << ' ' << st->rating << ',';
+  for (const Stadium& st : s.stadiumsForSale) o << st.name << ' ' << st.price << ',';
   return o.str();
 }
 
@@ -59,24 +62,24 @@ struct CupEndScreensTest : testing::GameFixture {
   // Plays the game far from its start, then ends the cup on the trophy or the game-over screen.
   void endTheCup(bool won) {
     press("playcup_btn");
-    GameState& g = s();
-    g.gameMoney = 17;
-    g.performanceMood = -4;
-    g.spiller[3].spiller = "Z. Bought";
-    g.spiller[3].to = 400;
-    g.tactic = "4-3-3";
-    g.stadion = Stadium{"Deverteuil", 50000, 15000, 5};
-    g.stadionForSale[5].stadionName = "";
-    g.PlayDollarUpdate = 1;
-    g.betOffer[2].PlayDollarTXT = "Some Club";
-    g.buylistUpdate = 1;
-    g.sale[4] = SaleQuote{900, 1};
-    g.resultComment = "a comment of the old game";
-    g.opponent = Opponent{"Final Foes", 300, 300, 300, 900};
-    g.cup = CupState{"Final", 1, 1};
-    g.match.scorecounterA = won ? 3 : 1;
-    g.match.scorecounterB = won ? 1 : 2;
-    game.cupDisplaySidenValues();
+    GameState& played = state();
+    played.gameMoney = 17;
+    played.performanceMood = -4;
+    played.squad[3].name = "Z. Bought";
+    played.squad[3].total = 400;
+    played.formation = "4-3-3";
+    played.stadium = Stadium{"Deverteuil", 50000, 15000, 5};
+    played.stadiumsForSale[5].name = "";
+    played.betOffersDrawn = true;
+    played.betOffers[2].clubName = "Some Club";
+    played.transferOffersDrawn = true;
+    played.saleQuotes[4] = SaleQuote{900, true};
+    played.resultComment = "a comment of the old game";
+    played.opponent = Opponent{"Final Foes", {300, 300, 300, 900}};
+    played.cup = CupState{"Final", true, true};
+    played.match.clubGoals = won ? 3 : 1;
+    played.match.opponentGoals = won ? 1 : 2;
+    advanceCup(game);
     ASSERT_EQ(label(), won ? "cupTrophy" : "GameOver");
   }
 };
@@ -113,12 +116,12 @@ TEST_F(CupEndScreensTest, EndScreensShowTheLastMatchAndOnlyTheTrophyStopsThePlay
     EXPECT_EQ(backend.stage.handlersOf(c.button), std::vector<std::string>{c.handler});
     EXPECT_FALSE(backend.stage.places("home_btn")) << "no navigation bar";
 
-    EXPECT_EQ(s().countdownTimer.has_value(), !c.won);
+    EXPECT_EQ(state().playTimeClock.has_value(), !c.won);
     EXPECT_EQ(backend.scheduler.liveTimers(), c.won ? timers - 1 : timers);
     wait(5000);
     EXPECT_EQ(text("time_txt"), c.timeAfterFiveSeconds);
-    EXPECT_EQ(s().gameMoney, 17) << "the cup's end costs no money";
-    EXPECT_EQ(s().performanceMood, -4);
+    EXPECT_EQ(state().gameMoney, 17) << "the cup's end costs no money";
+    EXPECT_EQ(state().performanceMood, -4);
     press(c.button);  // a new game, with its own clock, for the next case
   }
 }
@@ -141,7 +144,7 @@ TEST_F(CupEndScreensTest, EndScreensCarryTheirOwnPictureAndTheRestartButton) {
 
 TEST_F(CupEndScreensTest, RestartFromEitherScreenStartsANewGameLikeTheFirst) {
   FreshGame fresh;
-  const std::string startState = startValues(fresh.game.s);
+  const std::string startState = startValues(fresh.game.state);
   const std::vector<std::string> freshAds = fresh.backend.take().ads;
   ASSERT_GE(freshAds.size(), 3u);
   const std::vector<std::string> homeAds(freshAds.begin() + 3, freshAds.end());
@@ -161,11 +164,11 @@ TEST_F(CupEndScreensTest, RestartFromEitherScreenStartsANewGameLikeTheFirst) {
     press(c.button);
 
     EXPECT_EQ(label(), "home");
-    EXPECT_EQ(startValues(s()), startState);
+    EXPECT_EQ(startValues(state()), startState);
     EXPECT_EQ(backend.take().ads, homeAds) << "no new publisher key, no second advert cache";
     EXPECT_EQ(backend.scheduler.liveTimers(), fresh.backend.scheduler.liveTimers())
         << "exactly one play-time clock";
-    EXPECT_EQ(static_cast<std::uint64_t>(s().startTime), restartAt);
+    EXPECT_EQ(static_cast<std::uint64_t>(state().playStartTime), restartAt);
     wait(1000);
     EXPECT_EQ(text("time_txt"), "00:00:01");
     wait(59000);

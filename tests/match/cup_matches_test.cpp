@@ -5,6 +5,7 @@
 #include <string>
 
 #include "match_fixture.h"
+#include "squad/formation.h"
 
 namespace dd {
 namespace {
@@ -20,13 +21,13 @@ constexpr Whole kMood = 3;
 struct CupMatchesTest : testing::MatchFixture {
   void SetUp() override {
     MatchFixture::SetUp();
-    s().gameMoney = kMoney;
-    s().performanceMood = kMood;
+    state().gameMoney = kMoney;
+    state().performanceMood = kMood;
   }
 
   void visitTheCup() {
     press(label() == "result" ? "home_btn13" : "home_btn");
-    if (s().cup.playCupUpdate == 0) queue({0.0, 0.0, 0.0, 0.99999});
+    if (!state().cup.opponentDrawn) queue({0.0, 0.0, 0.0, 0.99999});
     press("playcup_btn");
     ASSERT_EQ(label(), "playcup");
     ASSERT_EQ(unusedDraws(), 0u);
@@ -57,32 +58,30 @@ struct CupMatchesTest : testing::MatchFixture {
 
   // What a match period leaves behind, a stake stepped up on the $$$ screen included.
   void fillTheMatchPeriod() {
-    s().bet = BetSlip{500, 4, 2000};
-    s().camp = CampBonus{50, 60, 70};
-    s().trainingCampTaken = 1;
-    s().TrainCamplistUpdate = 1;
-    s().PlayDollarUpdate = 1;
-    s().buylistUpdate = 1;
-    s().sale[4] = SaleQuote{700, 1};
-    game.alletaktikker();
-    ASSERT_EQ(s().totals.defenseTotal, 863 + 50);
+    state().bet = BetSlip{500, 4, 2000};
+    state().campBonus = CampBonus{50, 60, 70};
+    state().campBought = true;
+    state().campOffersDrawn = true;
+    state().betOffersDrawn = true;
+    state().transferOffersDrawn = true;
+    state().saleQuotes[4] = SaleQuote{700, true};
+    recomputeLineTotals(game);
+    ASSERT_EQ(state().totals.defenseTotal, 863 + 50);
   }
 
   void expectResetAndNoSettlement() {
-    EXPECT_EQ(s().gameMoney, kMoney);
-    EXPECT_EQ(s().performanceMood, kMood);
-    EXPECT_EQ(s().bet.betMoney, 0);
-    EXPECT_EQ(
-        s().camp.trainingcampdefense + s().camp.trainingcampmidfield + s().camp.trainingcampattack,
-        0);
-    EXPECT_EQ(s().trainingCampTaken, 0);
-    EXPECT_EQ(s().TrainCamplistUpdate, 0);
-    EXPECT_EQ(s().PlayDollarUpdate, 0);
-    EXPECT_EQ(s().buylistUpdate, 0);
-    EXPECT_EQ(s().sale[4].sellplayerprice, 0);
-    EXPECT_EQ(s().sale[4].sellPlayerUpdate, 0);
-    EXPECT_EQ(s().totals.defenseTotal, 863) << "recomputed without the camp";
-    EXPECT_EQ(s().totals.teamTotal, 1902);
+    EXPECT_EQ(state().gameMoney, kMoney);
+    EXPECT_EQ(state().performanceMood, kMood);
+    EXPECT_EQ(state().bet.stake, 0);
+    EXPECT_EQ(state().campBonus.defense + state().campBonus.midfield + state().campBonus.attack, 0);
+    EXPECT_FALSE(state().campBought);
+    EXPECT_FALSE(state().campOffersDrawn);
+    EXPECT_FALSE(state().betOffersDrawn);
+    EXPECT_FALSE(state().transferOffersDrawn);
+    EXPECT_EQ(state().saleQuotes[4].price, 0);
+    EXPECT_FALSE(state().saleQuotes[4].drawn);
+    EXPECT_EQ(state().totals.defenseTotal, 863) << "recomputed without the camp";
+    EXPECT_EQ(state().totals.teamTotal, 1902);
   }
 };
 
@@ -97,56 +96,56 @@ TEST_F(CupMatchesTest, AWholeCupWithRematchesMovesNoMoneyAndResetsAfterEveryMatc
     const char* round;    // of the match
     const char* message;  // "" for a draw's message
     const char* roundAfter;
-    Whole playCupUpdateAfter;
+    bool opponentDrawnAfter;
   };
   const Step steps[] = {
-      {Outcome::Won, "1/8 Final", "Congratulations, you are in the 1/4 Final.", "1/4 Final", 0},
-      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", 1},
-      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", 1},
-      {Outcome::Won, "1/4 Final", "Congratulations, you are in the 1/2 Final.", "1/2 Final", 0},
-      {Outcome::Won, "1/2 Final", "Congratulations, you are in the Cup Final.", "Final", 0},
-      {Outcome::Drawn, "Final", "", "Final", 1},
+      {Outcome::Won, "1/8 Final", "Congratulations, you are in the 1/4 Final.", "1/4 Final", false},
+      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", true},
+      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", true},
+      {Outcome::Won, "1/4 Final", "Congratulations, you are in the 1/2 Final.", "1/2 Final", false},
+      {Outcome::Won, "1/2 Final", "Congratulations, you are in the Cup Final.", "Final", false},
+      {Outcome::Drawn, "Final", "", "Final", true},
   };
   Opponent lastOpponent;
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.round) + (step.outcome == Outcome::Won ? " won" : " drawn"));
-    const bool rematch = s().cup.playCupUpdate == 1;
+    const bool rematch = state().cup.opponentDrawn;
     visitTheCup();
     EXPECT_EQ(text("whatCupFinalDisplay"), step.round);
     if (rematch) {
-      EXPECT_EQ(s().opponent.clubNameopp, lastOpponent.clubNameopp);
-      EXPECT_EQ(s().opponent.teamTotalopp, lastOpponent.teamTotalopp);
+      EXPECT_EQ(state().opponent.clubName, lastOpponent.clubName);
+      EXPECT_EQ(state().opponent.totals.teamTotal, lastOpponent.totals.teamTotal);
     }
-    lastOpponent = s().opponent;
+    lastOpponent = state().opponent;
     fillTheMatchPeriod();
     play(step.outcome);
 
     ASSERT_EQ(label(), "result");
     const std::string message = step.outcome == Outcome::Drawn
-                                    ? drawMessage(step.round, lastOpponent.clubNameopp)
+                                    ? drawMessage(step.round, lastOpponent.clubName)
                                     : std::string(step.message);
     EXPECT_EQ(text("dyntxterrorDisplay"), message);
     EXPECT_EQ(text("scorecounterAdisplay"), step.outcome == Outcome::Won ? "2" : "0");
     EXPECT_EQ(text("scorecounterBdisplay"), "0");
-    EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubNameopp);
+    EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubName);
     const bool finalDrawn = std::string(step.round) == "Final";
-    EXPECT_EQ(text("resultCommentDisplay"), finalDrawn ? "" : s().resultComment);
-    EXPECT_EQ(s().cup.whatCupFinal, step.roundAfter);
-    EXPECT_EQ(s().cup.playCupUpdate, step.playCupUpdateAfter);
-    EXPECT_EQ(s().cup.CupEriGang, 1);
+    EXPECT_EQ(text("resultCommentDisplay"), finalDrawn ? "" : state().resultComment);
+    EXPECT_EQ(state().cup.roundName, step.roundAfter);
+    EXPECT_EQ(state().cup.opponentDrawn, step.opponentDrawnAfter);
+    EXPECT_TRUE(state().cup.running);
     expectResetAndNoSettlement();
   }
 
   // The rematch of the Final, won.
   visitTheCup();
-  EXPECT_EQ(s().opponent.clubNameopp, lastOpponent.clubNameopp);
+  EXPECT_EQ(state().opponent.clubName, lastOpponent.clubName);
   fillTheMatchPeriod();
   play(Outcome::Won);
   EXPECT_EQ(label(), "cupTrophy");
   EXPECT_EQ(text("scorecounterAdisplay"), "2");
-  EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubNameopp);
-  EXPECT_EQ(s().cup.CupEriGang, 0);
-  EXPECT_EQ(s().cup.playCupUpdate, 0);
+  EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubName);
+  EXPECT_FALSE(state().cup.running);
+  EXPECT_FALSE(state().cup.opponentDrawn);
   expectResetAndNoSettlement();
   EXPECT_EQ(backend.stage.liveSubscriptions(), 0u) << "the bill's handlers went with the screen";
   EXPECT_EQ(backend.stage.clipsOnStage(), 0u);
@@ -154,14 +153,14 @@ TEST_F(CupMatchesTest, AWholeCupWithRematchesMovesNoMoneyAndResetsAfterEveryMatc
 
 TEST_F(CupMatchesTest, ALostMatchEndsOnGameOverAndTheNextGameStartsItsOwnCup) {
   visitTheCup();
-  const Opponent beaten = s().opponent;
+  const Opponent beaten = state().opponent;
   fillTheMatchPeriod();
   play(Outcome::Lost);
 
   ASSERT_EQ(label(), "GameOver");
   EXPECT_EQ(text("scorecounterAdisplay"), "0");
   EXPECT_EQ(text("scorecounterBdisplay"), "2");
-  EXPECT_EQ(text("clubNameoppDisplay"), beaten.clubNameopp);
+  EXPECT_EQ(text("clubNameoppDisplay"), beaten.clubName);
   expectResetAndNoSettlement();
   EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
 
@@ -170,15 +169,15 @@ TEST_F(CupMatchesTest, ALostMatchEndsOnGameOverAndTheNextGameStartsItsOwnCup) {
   ASSERT_EQ(label(), "home");
   wait(6000);
   EXPECT_EQ(backend.scheduler.liveTimers(), 1u);
-  EXPECT_EQ(s().gameMoney, 5000);
+  EXPECT_EQ(state().gameMoney, 5000);
 
   // A new game's cup starts from the 1/8 Final and plays like the first.
   visitTheCup();
   EXPECT_EQ(text("whatCupFinalDisplay"), "1/8 Final");
-  EXPECT_EQ(s().opponent.clubNameopp, beaten.clubNameopp) << "entry 1 of club list 1 again";
+  EXPECT_EQ(state().opponent.clubName, beaten.clubName) << "entry 1 of club list 1 again";
   play(Outcome::Won);
   EXPECT_EQ(text("dyntxterrorDisplay"), "Congratulations, you are in the 1/4 Final.");
-  EXPECT_EQ(s().gameMoney, 5000);
+  EXPECT_EQ(state().gameMoney, 5000);
 }
 
 }  // namespace

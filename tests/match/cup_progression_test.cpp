@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "match/after_match_reset.h"
 #include "match/comment_pools.h"
 #include "support/game_fixture.h"
 
@@ -11,51 +12,51 @@ namespace {
 
 using Pool = CommentPoolId;
 
-const Opponent kRival{"Rival Athletic", 1200, 900, 700, 2800};
+const Opponent kRival{"Rival Athletic", {1200, 900, 700, 2800}};
 constexpr const char* kEarlierComment = "an earlier comment";
 
 struct CupProgressionTest : testing::GameFixture {
   // Stands on the cup screen in round `round` against kRival, with a match of a:b just played.
   void playedInRound(const std::string& round, Whole a, Whole b) {
-    s().cup = CupState{round, 1, 1};
-    s().opponent = kRival;
+    state().cup = CupState{round, true, true};
+    state().opponent = kRival;
     press("playcup_btn");
     ASSERT_EQ(label(), "playcup");
-    s().match.scorecounterA = a;
-    s().match.scorecounterB = b;
-    s().gameMoney = 4321;
-    s().performanceMood = 3;
-    s().resultComment = kEarlierComment;
+    state().match.clubGoals = a;
+    state().match.opponentGoals = b;
+    state().gameMoney = 4321;
+    state().performanceMood = 3;
+    state().resultComment = kEarlierComment;
     // Out-of-date totals: the after-match reset recomputes them for the formation.
-    s().totals = LineTotals{1, 2, 3, 6};
+    state().totals = LineTotals{1, 2, 3, 6};
   }
 
   void expectUntouchedByTheCup() {
-    EXPECT_EQ(s().gameMoney, 4321);
-    EXPECT_EQ(s().performanceMood, 3);
-    EXPECT_EQ(s().opponent.clubNameopp, kRival.clubNameopp);
-    EXPECT_EQ(s().opponent.defenseTotalopp, kRival.defenseTotalopp);
-    EXPECT_EQ(s().opponent.midfieldTotalopp, kRival.midfieldTotalopp);
-    EXPECT_EQ(s().opponent.attackTotalopp, kRival.attackTotalopp);
-    EXPECT_EQ(s().opponent.teamTotalopp, kRival.teamTotalopp);
+    EXPECT_EQ(state().gameMoney, 4321);
+    EXPECT_EQ(state().performanceMood, 3);
+    EXPECT_EQ(state().opponent.clubName, kRival.clubName);
+    EXPECT_EQ(state().opponent.totals.defenseTotal, kRival.totals.defenseTotal);
+    EXPECT_EQ(state().opponent.totals.midfieldTotal, kRival.totals.midfieldTotal);
+    EXPECT_EQ(state().opponent.totals.attackTotal, kRival.totals.attackTotal);
+    EXPECT_EQ(state().opponent.totals.teamTotal, kRival.totals.teamTotal);
   }
   void expectResetRan() {
-    EXPECT_EQ(s().totals.defenseTotal, 863);
-    EXPECT_EQ(s().totals.teamTotal, 1902);
+    EXPECT_EQ(state().totals.defenseTotal, 863);
+    EXPECT_EQ(state().totals.teamTotal, 1902);
   }
   // The comment shown is the one that `pool` itself gives for the same draw.
   void expectCommentOf(Pool pool, double u) {
-    const std::string shown = s().resultComment;
+    const std::string shown = state().resultComment;
     EXPECT_EQ(text("resultCommentDisplay"), shown);
-    s().resultComment = kEarlierComment;
+    state().resultComment = kEarlierComment;
     backend.random.queue(u);
     drawComment(game, pool);
-    EXPECT_EQ(s().resultComment, shown);
+    EXPECT_EQ(state().resultComment, shown);
   }
 };
 
 std::string drawMessage(const std::string& round) {
-  return "The " + round + " between FC Boca and " + kRival.clubNameopp +
+  return "The " + round + " between FC Boca and " + kRival.clubName +
          " ended in a draw, so you need to play a rematch.";
 }
 
@@ -68,41 +69,46 @@ TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScree
     CupState after;
   };
   const Case cases[] = {
-      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), Pool::CupEighthDraw, {"1/8 Final", 1, 1}},
-      {"1/4 Final", 0, 0, drawMessage("1/4 Final"), Pool::CupQuarterDraw, {"1/4 Final", 1, 1}},
-      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), Pool::CupSemiDraw, {"1/2 Final", 1, 1}},
+      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), Pool::CupEighthDraw, {"1/8 Final", true, true}},
+      {"1/4 Final",
+       0,
+       0,
+       drawMessage("1/4 Final"),
+       Pool::CupQuarterDraw,
+       {"1/4 Final", true, true}},
+      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), Pool::CupSemiDraw, {"1/2 Final", true, true}},
       {"1/8 Final",
        2,
        1,
        "Congratulations, you are in the 1/4 Final.",
        Pool::CupEighthWon,
-       {"1/4 Final", 1, 0}},
+       {"1/4 Final", true, false}},
       {"1/4 Final",
        1,
        0,
        "Congratulations, you are in the 1/2 Final.",
        Pool::CupQuarterWon,
-       {"1/2 Final", 1, 0}},
+       {"1/2 Final", true, false}},
       {"1/2 Final",
        4,
        2,
        "Congratulations, you are in the Cup Final.",
        Pool::CupSemiWon,
-       {"Final", 1, 0}},
+       {"Final", true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
     go("home");
     playedInRound(c.round, c.a, c.b);
     backend.random.queue(0.4);
-    game.cupDisplaySidenValues();
+    advanceCup(game);
 
     EXPECT_EQ(label(), "playcup") << "the screen that ran the progression stays";
-    EXPECT_EQ(s().dyntxterror, c.message);
+    EXPECT_EQ(state().message, c.message);
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
-    EXPECT_EQ(s().cup.whatCupFinal, c.after.whatCupFinal);
-    EXPECT_EQ(s().cup.CupEriGang, c.after.CupEriGang);
-    EXPECT_EQ(s().cup.playCupUpdate, c.after.playCupUpdate);
+    EXPECT_EQ(state().cup.roundName, c.after.roundName);
+    EXPECT_EQ(state().cup.running, c.after.running);
+    EXPECT_EQ(state().cup.opponentDrawn, c.after.opponentDrawn);
     expectUntouchedByTheCup();
     expectResetRan();
     expectCommentOf(c.pool, 0.4);
@@ -118,23 +124,23 @@ TEST_F(CupProgressionTest, ALossInAnyRoundAndTheWonFinalEndTheGame) {
   };
   // A lost cup stays where it stood, lock included, until the restart; the won Final unlocks.
   const Case cases[] = {
-      {"1/8 Final", 1, 2, "GameOver", {"1/8 Final", 1, 1}},
-      {"1/4 Final", 0, 1, "GameOver", {"1/4 Final", 1, 1}},
-      {"1/2 Final", 2, 3, "GameOver", {"1/2 Final", 1, 1}},
-      {"Final", 0, 4, "GameOver", {"Final", 1, 1}},
-      {"Final", 2, 0, "cupTrophy", {"Final", 0, 0}},
+      {"1/8 Final", 1, 2, "GameOver", {"1/8 Final", true, true}},
+      {"1/4 Final", 0, 1, "GameOver", {"1/4 Final", true, true}},
+      {"1/2 Final", 2, 3, "GameOver", {"1/2 Final", true, true}},
+      {"Final", 0, 4, "GameOver", {"Final", true, true}},
+      {"Final", 2, 0, "cupTrophy", {"Final", false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
     go("home");
     playedInRound(c.round, c.a, c.b);
-    game.cupDisplaySidenValues();
+    advanceCup(game);
 
     EXPECT_EQ(label(), c.screen);
-    EXPECT_EQ(s().cup.whatCupFinal, c.after.whatCupFinal);
-    EXPECT_EQ(s().cup.CupEriGang, c.after.CupEriGang);
-    EXPECT_EQ(s().cup.playCupUpdate, c.after.playCupUpdate);
-    EXPECT_EQ(s().resultComment, kEarlierComment) << "no pool ran";
+    EXPECT_EQ(state().cup.roundName, c.after.roundName);
+    EXPECT_EQ(state().cup.running, c.after.running);
+    EXPECT_EQ(state().cup.opponentDrawn, c.after.opponentDrawn);
+    EXPECT_EQ(state().resultComment, kEarlierComment) << "no pool ran";
     expectUntouchedByTheCup();
     expectResetRan();
   }
@@ -143,16 +149,16 @@ TEST_F(CupProgressionTest, ALossInAnyRoundAndTheWonFinalEndTheGame) {
 TEST_F(CupProgressionTest, ADrawnFinalIsARematchWithNoComment) {
   playedInRound("Final", 2, 2);
   backend.random.queue(0.4);
-  game.cupDisplaySidenValues();
+  advanceCup(game);
 
   EXPECT_EQ(label(), "playcup");
-  EXPECT_EQ(s().dyntxterror, drawMessage("Final"));
+  EXPECT_EQ(state().message, drawMessage("Final"));
   EXPECT_EQ(text("resultCommentDisplay"), "");
-  EXPECT_EQ(s().resultComment, kEarlierComment) << "no pool ran";
+  EXPECT_EQ(state().resultComment, kEarlierComment) << "no pool ran";
   EXPECT_EQ(backend.random.queued(), 1u) << "nothing was drawn";
-  EXPECT_EQ(s().cup.whatCupFinal, "Final");
-  EXPECT_EQ(s().cup.CupEriGang, 1);
-  EXPECT_EQ(s().cup.playCupUpdate, 1);
+  EXPECT_EQ(state().cup.roundName, "Final");
+  EXPECT_TRUE(state().cup.running);
+  EXPECT_TRUE(state().cup.opponentDrawn);
   expectUntouchedByTheCup();
   expectResetRan();
 }
@@ -163,12 +169,12 @@ TEST_F(CupProgressionTest, RematchesHaveNoLimitAndAlwaysMeetTheSameOpponent) {
     go("home");
     playedInRound(round, 0, 0);
     for (int rematch = 1; rematch <= 12; ++rematch) {
-      game.cupDisplaySidenValues();
-      ASSERT_EQ(s().dyntxterror, drawMessage(round)) << "rematch " << rematch;
+      advanceCup(game);
+      ASSERT_EQ(state().message, drawMessage(round)) << "rematch " << rematch;
       press("home_btn9");
       press("playcup_btn");  // the next visit draws nothing
-      ASSERT_EQ(text("clubNameoppDisplay"), kRival.clubNameopp) << "rematch " << rematch;
-      ASSERT_EQ(text("teamTotaloppDisplay"), std::to_string(kRival.teamTotalopp));
+      ASSERT_EQ(text("clubNameoppDisplay"), kRival.clubName) << "rematch " << rematch;
+      ASSERT_EQ(text("teamTotaloppDisplay"), std::to_string(kRival.totals.teamTotal));
       ASSERT_EQ(text("whatCupFinalDisplay"), round);
     }
     expectUntouchedByTheCup();
@@ -177,9 +183,9 @@ TEST_F(CupProgressionTest, RematchesHaveNoLimitAndAlwaysMeetTheSameOpponent) {
 
 TEST_F(CupProgressionTest, AfterAWonRoundTheLockNamesTheBeatenClubUntilTheNextDraw) {
   playedInRound("1/8 Final", 3, 0);
-  game.cupDisplaySidenValues();
+  advanceCup(game);
   press("playdollar_btn9");
-  EXPECT_EQ(s().dyntxterror,
+  EXPECT_EQ(state().message,
             "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
             "the cup trophy. Your next match is against Rival Athletic in the cup 1/4 Final");
 
@@ -187,9 +193,9 @@ TEST_F(CupProgressionTest, AfterAWonRoundTheLockNamesTheBeatenClubUntilTheNextDr
   for (double u : {0.0, 0.5, 0.5, 0.5}) backend.random.queue(u);
   press("playcup_btn");
   EXPECT_EQ(text("whatCupFinalDisplay"), "1/4 Final");
-  ASSERT_NE(s().opponent.clubNameopp, kRival.clubNameopp);
+  ASSERT_NE(state().opponent.clubName, kRival.clubName);
   press("playdollar_btn9");
-  EXPECT_NE(s().dyntxterror.find("against " + s().opponent.clubNameopp + " in the cup 1/4 Final"),
+  EXPECT_NE(state().message.find("against " + state().opponent.clubName + " in the cup 1/4 Final"),
             std::string::npos);
 }
 

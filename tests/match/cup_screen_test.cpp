@@ -16,11 +16,11 @@ struct CupScreenTest : testing::GameFixture {
     for (double u : {entry, defense, midfield, attack}) backend.random.queue(u);
   }
   void expectOpponentShown(const Opponent& o) {
-    EXPECT_EQ(text("clubNameoppDisplay"), o.clubNameopp);
-    EXPECT_EQ(text("defenseTotaloppDisplay"), std::to_string(o.defenseTotalopp));
-    EXPECT_EQ(text("midfieldTotaloppDisplay"), std::to_string(o.midfieldTotalopp));
-    EXPECT_EQ(text("attackTotaloppDisplay"), std::to_string(o.attackTotalopp));
-    EXPECT_EQ(text("teamTotaloppDisplay"), std::to_string(o.teamTotalopp));
+    EXPECT_EQ(text("clubNameoppDisplay"), o.clubName);
+    EXPECT_EQ(text("defenseTotaloppDisplay"), std::to_string(o.totals.defenseTotal));
+    EXPECT_EQ(text("midfieldTotaloppDisplay"), std::to_string(o.totals.midfieldTotal));
+    EXPECT_EQ(text("attackTotaloppDisplay"), std::to_string(o.totals.attackTotal));
+    EXPECT_EQ(text("teamTotaloppDisplay"), std::to_string(o.totals.teamTotal));
   }
   std::string lockMessage(const std::string& opponent, const std::string& round) {
     return "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
@@ -35,12 +35,12 @@ TEST_F(CupScreenTest, FirstVisitStartsTheCupAndDrawsTheOpponentFromClubListOne) 
   ASSERT_EQ(label(), "playcup");
 
   EXPECT_EQ(backend.random.queued(), 0u) << "exactly four draws";
-  const Opponent& o = s().opponent;
-  EXPECT_EQ(o.clubNameopp, clubList(1)[10]);  // floor(0.5 x 20) + 1 = entry 11
-  EXPECT_EQ(o.defenseTotalopp, 100);
-  EXPECT_EQ(o.midfieldTotalopp, 550);
-  EXPECT_EQ(o.attackTotalopp, 1899);
-  EXPECT_EQ(o.teamTotalopp, 100 + 550 + 1899);
+  const Opponent& o = state().opponent;
+  EXPECT_EQ(o.clubName, clubList(1)[10]);  // floor(0.5 x 20) + 1 = entry 11
+  EXPECT_EQ(o.totals.defenseTotal, 100);
+  EXPECT_EQ(o.totals.midfieldTotal, 550);
+  EXPECT_EQ(o.totals.attackTotal, 1899);
+  EXPECT_EQ(o.totals.teamTotal, 100 + 550 + 1899);
   expectOpponentShown(o);
 
   EXPECT_EQ(text("whatCupFinalDisplay"), "1/8 Final");
@@ -51,26 +51,26 @@ TEST_F(CupScreenTest, FirstVisitStartsTheCupAndDrawsTheOpponentFromClubListOne) 
   EXPECT_EQ(text("teamTotalDisplay"), "1902");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
 
-  EXPECT_EQ(s().cup.whatCupFinal, "1/8 Final");
-  EXPECT_EQ(s().cup.CupEriGang, 1);
-  EXPECT_EQ(s().cup.playCupUpdate, 1);
+  EXPECT_EQ(state().cup.roundName, "1/8 Final");
+  EXPECT_TRUE(state().cup.running);
+  EXPECT_TRUE(state().cup.opponentDrawn);
   EXPECT_EQ(backend.stage.handlersOf("cupPlay_btn"), std::vector<std::string>{"cupPlay"});
 }
 
 TEST_F(CupScreenTest, LaterVisitsKeepTheOpponentAndShowTheClubAsItStandsNow) {
   queueOpponent(0.0, 0.1, 0.2, 0.3);
   press("playcup_btn");
-  const Opponent drawn = s().opponent;
+  const Opponent drawn = state().opponent;
 
   press("home_btn9");
   // A training camp bought meanwhile shows in the club's totals at the next visit.
-  s().totals = LineTotals{900, 760, 340, 2000};
+  state().totals = LineTotals{900, 760, 340, 2000};
   backend.random.queue(0.75);
   press("playcup_btn");
   ASSERT_EQ(label(), "playcup");
   EXPECT_EQ(backend.random.queued(), 1u) << "nothing is drawn at a later visit";
-  EXPECT_EQ(s().opponent.clubNameopp, drawn.clubNameopp);
-  EXPECT_EQ(s().opponent.teamTotalopp, drawn.teamTotalopp);
+  EXPECT_EQ(state().opponent.clubName, drawn.clubName);
+  EXPECT_EQ(state().opponent.totals.teamTotal, drawn.totals.teamTotal);
   expectOpponentShown(drawn);
   EXPECT_EQ(text("defenseTotalDisplay"), "900");
   EXPECT_EQ(text("teamTotalDisplay"), "2000");
@@ -89,14 +89,14 @@ TEST_F(CupScreenTest, OpeningTheCupLocksTheDollarButtonsWithTheExactMessage) {
   press("home_btn9");
   press("playdollar_btn");
   EXPECT_EQ(label(), "home");
-  EXPECT_EQ(s().dyntxterror, expected);
+  EXPECT_EQ(state().message, expected);
 
   // The cup screen's own bar button is not wired: it does nothing.
   press("playcup_btn");
-  s().dyntxterror = "left alone";
+  state().message = "left alone";
   EXPECT_FALSE(backend.stage.press("playcup_btn9"));
   EXPECT_EQ(label(), "playcup");
-  EXPECT_EQ(s().dyntxterror, "left alone");
+  EXPECT_EQ(state().message, "left alone");
 }
 
 TEST_F(CupScreenTest, EachDueRoundDrawsFromItsOwnClubList) {
@@ -107,28 +107,28 @@ TEST_F(CupScreenTest, EachDueRoundDrawsFromItsOwnClubList) {
   for (const Case& c : {Case{"1/4 Final", 2}, Case{"1/2 Final", 3}, Case{"Final", 4}}) {
     SCOPED_TRACE(c.round);
     go("home");
-    s().cup = CupState{c.round, 1, 0};  // round n due: the last round was won
+    state().cup = CupState{c.round, true, false};  // round n due: the last round was won
     queueOpponent(0.99999, 0.0, 0.5, 0.99999);
     press("playcup_btn");
     EXPECT_EQ(backend.random.queued(), 0u);
-    EXPECT_EQ(s().opponent.clubNameopp, clubList(c.list)[19]);
-    EXPECT_EQ(s().opponent.defenseTotalopp, 100);
-    EXPECT_EQ(s().opponent.midfieldTotalopp, 1000);
-    EXPECT_EQ(s().opponent.attackTotalopp, 1899);
+    EXPECT_EQ(state().opponent.clubName, clubList(c.list)[19]);
+    EXPECT_EQ(state().opponent.totals.defenseTotal, 100);
+    EXPECT_EQ(state().opponent.totals.midfieldTotal, 1000);
+    EXPECT_EQ(state().opponent.totals.attackTotal, 1899);
     EXPECT_EQ(text("whatCupFinalDisplay"), c.round);
-    EXPECT_EQ(s().cup.whatCupFinal, c.round);
-    EXPECT_EQ(s().cup.CupEriGang, 1);
-    EXPECT_EQ(s().cup.playCupUpdate, 1);
+    EXPECT_EQ(state().cup.roundName, c.round);
+    EXPECT_TRUE(state().cup.running);
+    EXPECT_TRUE(state().cup.opponentDrawn);
   }
 }
 
 TEST_F(CupScreenTest, PlayButtonStartsTheMatchWithoutAStake) {
   press("playcup_btn");
-  const Whole money = s().gameMoney;
+  const Whole money = state().gameMoney;
   press("cupPlay_btn");
   EXPECT_GE(frame(), kKickOffFrame) << "the press leads into the match";
-  EXPECT_EQ(s().gameMoney, money);
-  EXPECT_EQ(s().bet.betMoney, 0);
+  EXPECT_EQ(state().gameMoney, money);
+  EXPECT_EQ(state().bet.stake, 0);
 }
 
 }  // namespace

@@ -15,41 +15,41 @@ struct EngineTest : testing::MatchFixture {};
 
 TEST_F(EngineTest, KickOffResetsTheScreenAndStartsOneCrowdSound) {
   // Leftovers of an earlier match on the shared fields.
-  s().match.scorecounterA = 3;
-  s().match.scorecounterB = 2;
+  state().match.clubGoals = 3;
+  state().match.opponentGoals = 2;
   backend.stage.setText("scorecounterAdisplay", "3");
   backend.stage.setText("timeDisplay", "41");
-  s().opponent.clubNameopp = "Testers FC";
+  state().opponent.clubName = "Testers FC";
   backend.take();
-  queue({0.0, 0.0});  // dieSound at u = 0, then the first wait
+  queue({0.0, 0.0});  // the crowd sound's die at u = 0, then the first wait
   game.gotoFrame(195);
   EXPECT_EQ(label(), "chance");
-  EXPECT_EQ(s().match.dieSound, 1) << "a die never shows 0";
+  EXPECT_EQ(state().match.crowdSound, 1) << "a die never shows 0";
   EXPECT_EQ(backend.take().sounds, std::vector<std::string>{"tilskuer1mainlyd"});
-  EXPECT_EQ(s().match.scorecounterA, 0);
+  EXPECT_EQ(state().match.clubGoals, 0);
   EXPECT_EQ(text("scorecounterAdisplay"), "0");
   EXPECT_EQ(text("scorecounterBdisplay"), "0");
   EXPECT_EQ(text("timeDisplay"), "00");
   EXPECT_EQ(text("informationADisplay"), "No highlights yet");
   EXPECT_EQ(text("clubNameoppDisplay"), "Testers FC");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
-  EXPECT_EQ(s().match.myTransform[1], 45);
-  EXPECT_EQ(s().match.inta, 1000);
+  EXPECT_EQ(state().match.crowdVolume[1], 45);
+  EXPECT_EQ(state().match.chanceWaitMs, 1000);
 }
 
 TEST_F(EngineTest, TheMatchEndsAtTheFirstChanceStepPast15000Ms) {
-  for (std::int32_t score : {15000, 15001}) {
-    SCOPED_TRACE(score);
+  for (std::int32_t matchTime : {15000, 15001}) {
+    SCOPED_TRACE(matchTime);
     game.gotoFrame(195);
-    s().match.score = score;
+    state().match.matchTimeMs = matchTime;
     go("chance");
-    if (score == 15000) {
+    if (matchTime == 15000) {
       EXPECT_EQ(label(), "chance");
-      EXPECT_TRUE(s().match.myTimer1.has_value()) << "another chance starts";
+      EXPECT_TRUE(state().match.chanceTimer.has_value()) << "another chance starts";
       runUntilLabel("tilhvem", 6000);
     } else {
       EXPECT_EQ(label(), "result");
-      EXPECT_FALSE(s().match.myTimer1.has_value());
+      EXPECT_FALSE(state().match.chanceTimer.has_value());
     }
   }
 }
@@ -59,12 +59,12 @@ TEST_F(EngineTest, MatchClockShowsWholeSecondsOfMatchTime) {
   game.gotoFrame(195);
   wait(40);
   EXPECT_EQ(text("timeDisplay"), "00");
-  EXPECT_EQ(s().match.score, 40);
+  EXPECT_EQ(state().match.matchTimeMs, 40);
   // What the clock shows at the next frame tick, `elapsed` ms after the kick-off.
   auto shownAt = [&](std::int32_t elapsed) {
-    s().match.startTimes = static_cast<std::int32_t>(backend.clock.nowMs() + 40) - elapsed;
+    state().match.kickOffTime = static_cast<std::int32_t>(backend.clock.nowMs() + 40) - elapsed;
     wait(40);
-    EXPECT_EQ(s().match.score, elapsed);
+    EXPECT_EQ(state().match.matchTimeMs, elapsed);
     return text("timeDisplay");
   };
   EXPECT_EQ(shownAt(14999), "14");
@@ -82,15 +82,15 @@ TEST_F(EngineTest, ClipChoiceTakesOneToThreePicksAndFallsBack) {
   };
   const double i0 = 0.1, i1 = 0.5, i2 = 0.9;
   const Case cases[] = {
-      {OutcomeKind::Ascorer, {i0}, "aniAscorer1"},
-      {OutcomeKind::Ascorer, {i2, i1}, "aniAscorer2"},
-      {OutcomeKind::Ascorer, {i1, i0, i2}, "aniAscorer3"},
-      {OutcomeKind::Ascorer, {i1, i2, i0}, "aniAscorer3"},  // fallback
-      {OutcomeKind::Bscorer, {i1, i2, i1}, "aniBscorer3"},  // fallback
-      {OutcomeKind::Amisses, {i2, i0, i1}, "aniAmisses3"},  // fallback
-      {OutcomeKind::Bmisses, {i1, i1}, "aniBmisses2"},
-      {OutcomeKind::Bmisses, {i1, i0, i2}, "aniBmisses3"},
-      {OutcomeKind::Bmisses, {i2, i2, i0}, "aniBmisses1"},  // the one fallback to clip 1
+      {OutcomeKind::ClubScores, {i0}, "aniAscorer1"},
+      {OutcomeKind::ClubScores, {i2, i1}, "aniAscorer2"},
+      {OutcomeKind::ClubScores, {i1, i0, i2}, "aniAscorer3"},
+      {OutcomeKind::ClubScores, {i1, i2, i0}, "aniAscorer3"},      // fallback
+      {OutcomeKind::OpponentScores, {i1, i2, i1}, "aniBscorer3"},  // fallback
+      {OutcomeKind::ClubMisses, {i2, i0, i1}, "aniAmisses3"},      // fallback
+      {OutcomeKind::OpponentMisses, {i1, i1}, "aniBmisses2"},
+      {OutcomeKind::OpponentMisses, {i1, i0, i2}, "aniBmisses3"},
+      {OutcomeKind::OpponentMisses, {i2, i2, i0}, "aniBmisses1"},  // the one fallback to clip 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clip);
@@ -117,11 +117,11 @@ TEST_F(EngineTest, NamingDieBandsNameSlotsTwoToEleven) {
 
 TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
   kickOffWithoutChance();
-  s().opponent.clubNameopp = "Testers FC";
-  s().spiller[2].spiller = "-";        // an empty slot in the team-page form
+  state().opponent.clubName = "Testers FC";
+  state().squad[2].name = "-";         // an empty slot in the team-page form
   queue({0.1, drawGiving(115, 116)});  // clip 1, then die 115: slot 2
   go("Ascorer");
-  EXPECT_EQ(s().match.scorecounterA, 1);
+  EXPECT_EQ(state().match.clubGoals, 1);
   EXPECT_EQ(text("scorecounterAdisplay"), "1");
   EXPECT_EQ(text("informationADisplay"), "- Scores.");
   ASSERT_EQ(backend.stage.clipsOnStage(), 1u);
@@ -130,11 +130,11 @@ TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
   runUntilLabel("chance");
   dropChanceTimer();
 
-  s().spiller[11].spiller = "";  // the market form names nobody at all
+  state().squad[11].name = "";  // the market form names nobody at all
   queue({0.1, 0.0});
   go("Amisses");
   EXPECT_EQ(text("informationADisplay"), " Misses.");
-  EXPECT_EQ(s().match.scorecounterA, 1);
+  EXPECT_EQ(state().match.clubGoals, 1);
   runUntilLabel("chance");
   dropChanceTimer();
 
@@ -147,7 +147,7 @@ TEST_F(EngineTest, OutcomeStepsScoreFirstAndNameTheSlotWhateverItHolds) {
   queue({0.1});
   go("Bmisses");
   EXPECT_EQ(text("informationADisplay"), "Testers FC Misses.");
-  EXPECT_EQ(s().match.scorecounterB, 1);
+  EXPECT_EQ(state().match.opponentGoals, 1);
 }
 
 }  // namespace

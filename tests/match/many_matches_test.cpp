@@ -11,13 +11,13 @@ struct ManyMatchesTest : testing::MatchFixture {
   void playOne(int k) {
     go("playdollar");
     press("playDollarPilOp_btn");
-    Whole money = s().gameMoney;
+    Whole money = state().gameMoney;
     press("playDollarTxt" + std::to_string(k) + "_btn");
     ASSERT_EQ(frame(), 196);
     while (label() != "result") {
       wait(40);
       if (label() == "result") break;
-      ASSERT_EQ(s().gameMoney, money) << "nothing moves money during the match";
+      ASSERT_EQ(state().gameMoney, money) << "nothing moves money during the match";
       ASSERT_LE(backend.stage.clipsOnStage(), 1u);
       ASSERT_LE(backend.stage.clips().size(), 1u);
     }
@@ -30,15 +30,15 @@ TEST_F(ManyMatchesTest, TimersSubscriptionsAndClipsStayAtWhatOneMatchNeeds) {
   for (int match = 1; match <= 12; ++match) {
     SCOPED_TRACE(match);
     playOne(1 + match % 5);
-    EXPECT_GT(s().match.score, 15000);
-    EXPECT_LE(s().match.score, 15000 + 5000 + 4000 + 80);
+    EXPECT_GT(state().match.matchTimeMs, 15000);
+    EXPECT_LE(state().match.matchTimeMs, 15000 + 5000 + 4000 + 80);
     press("home_btn13");
     wait(6000);  // the fade ends
-    EXPECT_GE(s().gameMoney, 0);
+    EXPECT_GE(state().gameMoney, 0);
     EXPECT_EQ(backend.stage.clips().size(), 0u);
     EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
-    EXPECT_FALSE(s().match.myTimer1.has_value());
-    EXPECT_FALSE(s().match.soundFadeOutTimer.has_value());
+    EXPECT_FALSE(state().match.chanceTimer.has_value());
+    EXPECT_FALSE(state().match.soundFadeTimer.has_value());
     if (match == 1) {
       timersAfterFirst = backend.scheduler.liveTimers();
       subsAfterFirst = backend.stage.liveSubscriptions();
@@ -55,13 +55,13 @@ TEST_F(ManyMatchesTest, TimersSubscriptionsAndClipsStayAtWhatOneMatchNeeds) {
 
 TEST_F(ManyMatchesTest, StakingAllTheMoneyNeverTakesItBelowZero) {
   backend.random.seed(11);
-  for (int match = 1; match <= 8 && s().gameMoney >= 100; ++match) {
+  for (int match = 1; match <= 8 && state().gameMoney >= 100; ++match) {
     go("playdollar");
-    Whole stake = std::min<Whole>(1000, s().gameMoney / 100 * 100);
+    Whole stake = std::min<Whole>(1000, state().gameMoney / 100 * 100);
     for (Whole st = 0; st < stake; st += 100) press("playDollarPilOp_btn");
     press("playDollarTxt5_btn");
     while (label() != "result") wait(40);
-    EXPECT_GE(s().gameMoney, 0);
+    EXPECT_GE(state().gameMoney, 0);
     press("home_btn13");
   }
 }

@@ -1,8 +1,6 @@
 // A started game with helpers to script the match's draws and reach its steps.
 #pragma once
 
-#include <initializer_list>
-
 #include "support/exact_draws.h"
 #include "support/game_fixture.h"
 
@@ -10,25 +8,23 @@ namespace dd::testing {
 
 class MatchFixture : public GameFixture {
  protected:
-  void queue(std::initializer_list<double> draws) {
-    for (double u : draws) backend.random.queue(u);
-  }
   std::size_t unusedDraws() const { return backend.random.queued(); }
 
   void setOpponent(Whole defense, Whole midfield, Whole attack) {
-    s().opponent = Opponent{"Testers FC", defense, midfield, attack, defense + midfield + attack};
+    state().opponent =
+        Opponent{"Testers FC", LineTotals{defense, midfield, attack, defense + midfield + attack}};
   }
   void setClub(Whole defense, Whole midfield, Whole attack) {
-    s().totals = LineTotals{defense, midfield, attack, defense + midfield + attack};
+    state().totals = LineTotals{defense, midfield, attack, defense + midfield + attack};
   }
   // No chance timer pending, as while a clip plays: a step reached by hand runs alone.
   void dropChanceTimer() {
-    if (s().match.myTimer1) backend.scheduler.destroy(*s().match.myTimer1);
-    s().match.myTimer1.reset();
+    if (state().match.chanceTimer) backend.scheduler.destroy(*state().match.chanceTimer);
+    state().match.chanceTimer.reset();
   }
   // The kick-off, for its match clock (frame ticks on a 40 ms beat), without its first chance.
   void kickOffWithoutChance() {
-    game.gotoFrame(195);
+    game.gotoFrame(kKickOffFrame);
     dropChanceTimer();
     backend.take();
   }

@@ -36,7 +36,7 @@ TEST(ClubListsTest, FiveListsOfTwentyDistinctNamesOfFourToFifteenCharacters) {
 }
 
 struct DollarScreenTest : testing::MatchFixture {
-  Whole stake() { return s().bet.betMoney; }
+  Whole stake() { return state().bet.stake; }
   const std::string& message() { return text("dyntxterrorDisplay"); }
 };
 
@@ -50,32 +50,32 @@ TEST_F(DollarScreenTest, FirstVisitDrawsFiveOffersInOrderAndLaterVisitsKeepThem)
       "against. The match will start immediately after.");
   EXPECT_EQ(text("betMoneyDisplay"), "0");
   EXPECT_EQ(text("gameMoneyDisplay"), "5000");
-  const auto& first = s().betOffer[1];
-  EXPECT_EQ(first.PlayDollarTXT, clubList(1)[19]);
-  EXPECT_EQ(first.defenseTotalClubTXT, 100);
-  EXPECT_EQ(first.midfieldTotalClubTXT, 1899);
-  EXPECT_EQ(first.attackTotalClubTXT, 1000);
+  const auto& first = state().betOffers[1];
+  EXPECT_EQ(first.clubName, clubList(1)[19]);
+  EXPECT_EQ(first.totals.defenseTotal, 100);
+  EXPECT_EQ(first.totals.midfieldTotal, 1899);
+  EXPECT_EQ(first.totals.attackTotal, 1000);
   EXPECT_EQ(text("teamTotalClub1TXTDisplay"), "2999");
   EXPECT_EQ(text("odds1TXTDisplay"), "6");
   const Whole spread[] = {0, 1800, 2000, 1500, 2000, 1500};
   for (int k = 1; k <= 5; ++k) {
-    const auto& o = s().betOffer[k];
+    const auto& o = state().betOffers[k];
     auto list = clubList(k);
-    EXPECT_NE(std::find(list.begin(), list.end(), o.PlayDollarTXT), list.end()) << k;
-    for (Whole v : {o.defenseTotalClubTXT, o.midfieldTotalClubTXT, o.attackTotalClubTXT}) {
+    EXPECT_NE(std::find(list.begin(), list.end(), o.clubName), list.end()) << k;
+    for (Whole v : {o.totals.defenseTotal, o.totals.midfieldTotal, o.totals.attackTotal}) {
       EXPECT_GE(v, 100);
       EXPECT_LE(v, spread[k] + 99);
     }
-    EXPECT_EQ(o.oddsTXT, oddsForTeamTotal(o.teamTotalClubTXT));
-    EXPECT_EQ(text("PlayDollar" + std::to_string(k) + "TXTDisplay"), o.PlayDollarTXT);
+    EXPECT_EQ(o.odds, oddsForTeamTotal(o.totals.teamTotal));
+    EXPECT_EQ(text("PlayDollar" + std::to_string(k) + "TXTDisplay"), o.clubName);
   }
-  auto offers = s().betOffer;
+  auto offers = state().betOffers;
   press("playDollarPilOp_btn");
   go("home");
   go("playdollar");
   EXPECT_EQ(stake(), 100);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(s().betOffer[k].PlayDollarTXT, offers[k].PlayDollarTXT);
-  EXPECT_EQ(text("PlayDollar3TXTDisplay"), offers[3].PlayDollarTXT);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(state().betOffers[k].clubName, offers[k].clubName);
+  EXPECT_EQ(text("PlayDollar3TXTDisplay"), offers[3].clubName);
 }
 
 TEST_F(DollarScreenTest, StakeStepsOnePastEachLimitAndTheClubPressRefusesIt) {
@@ -97,16 +97,16 @@ TEST_F(DollarScreenTest, StakeStepsOnePastEachLimitAndTheClubPressRefusesIt) {
   EXPECT_EQ(label(), "playdollar");
 
   // Money spent elsewhere after the stake was set: the money test comes first.
-  s().gameMoney = 900;
+  state().gameMoney = 900;
   press("playDollarTxt2_btn");
   EXPECT_EQ(message(), "You can`t afford to bet this much money.");
-  s().gameMoney = 5000;
+  state().gameMoney = 5000;
 
   press("playDollarPilNed_btn");
   press("playDollarTxt2_btn");
   EXPECT_EQ(frame(), 196) << "the match has started";
-  EXPECT_EQ(s().bet.wonBet, 1000 * s().betOffer[2].oddsTXT);
-  EXPECT_EQ(s().gameMoney, 5000) << "no money moves at the press";
+  EXPECT_EQ(state().bet.prize, 1000 * state().betOffers[2].odds);
+  EXPECT_EQ(state().gameMoney, 5000) << "no money moves at the press";
 }
 
 TEST_F(DollarScreenTest, SteppingUpFromZeroStopsOneStepPastTheMoneyOrTheMaximum) {
@@ -122,13 +122,13 @@ TEST_F(DollarScreenTest, SteppingUpFromZeroStopsOneStepPastTheMoneyOrTheMaximum)
                         {5000, 1100, "Sorry, but 1000 is the maximum bet allowed."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.money);
-    s().gameMoney = c.money;
-    s().bet.betMoney = 0;
+    state().gameMoney = c.money;
+    state().bet.stake = 0;
     go("playdollar");
     for (int i = 0; i < 15; ++i) press("playDollarPilOp_btn");
     EXPECT_EQ(stake(), c.highest);
     EXPECT_EQ(message(), c.refusal);
-    s().dyntxterror = "";
+    state().message = "";
     press("playDollarTxt1_btn");
     EXPECT_EQ(label(), "playdollar");
     EXPECT_EQ(message(), c.refusal);
@@ -138,18 +138,18 @@ TEST_F(DollarScreenTest, SteppingUpFromZeroStopsOneStepPastTheMoneyOrTheMaximum)
 TEST_F(DollarScreenTest, AcceptedPressCopiesExactlyThePressedOffer) {
   go("playdollar");
   press("playDollarPilOp_btn");
-  auto offers = s().betOffer;
+  auto offers = state().betOffers;
   press("playDollarTxt4_btn");
   const auto& o = offers[4];
-  EXPECT_EQ(s().opponent.clubNameopp, o.PlayDollarTXT);
-  EXPECT_EQ(s().opponent.defenseTotalopp, o.defenseTotalClubTXT);
-  EXPECT_EQ(s().opponent.midfieldTotalopp, o.midfieldTotalClubTXT);
-  EXPECT_EQ(s().opponent.attackTotalopp, o.attackTotalClubTXT);
-  EXPECT_EQ(s().opponent.teamTotalopp, o.teamTotalClubTXT);
-  EXPECT_EQ(s().bet.odds, o.oddsTXT);
-  EXPECT_EQ(s().bet.wonBet, 100 * o.oddsTXT);
-  EXPECT_EQ(s().betOffer[5].PlayDollarTXT, offers[5].PlayDollarTXT);
-  EXPECT_EQ(text("clubNameoppDisplay"), o.PlayDollarTXT);
+  EXPECT_EQ(state().opponent.clubName, o.clubName);
+  EXPECT_EQ(state().opponent.totals.defenseTotal, o.totals.defenseTotal);
+  EXPECT_EQ(state().opponent.totals.midfieldTotal, o.totals.midfieldTotal);
+  EXPECT_EQ(state().opponent.totals.attackTotal, o.totals.attackTotal);
+  EXPECT_EQ(state().opponent.totals.teamTotal, o.totals.teamTotal);
+  EXPECT_EQ(state().bet.odds, o.odds);
+  EXPECT_EQ(state().bet.prize, 100 * o.odds);
+  EXPECT_EQ(state().betOffers[5].clubName, offers[5].clubName);
+  EXPECT_EQ(text("clubNameoppDisplay"), o.clubName);
 }
 
 }  // namespace

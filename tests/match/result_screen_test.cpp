@@ -21,11 +21,11 @@ struct ResultScreenTest : testing::MatchFixture {
   void endMatch(Whole a, Whole b, Whole stake, Whole odds, double commentDraw = 0.99) {
     queue({0.5, 0.99});  // the kick-off's crowd sound and first wait
     game.gotoFrame(195);
-    s().bet = BetSlip{stake, odds, stake * odds};
-    s().match.scorecounterA = a;
-    s().match.scorecounterB = b;
-    s().opponent.clubNameopp = "Testers FC";
-    s().match.score = 15001;
+    state().bet = BetSlip{stake, odds, stake * odds};
+    state().match.clubGoals = a;
+    state().match.opponentGoals = b;
+    state().opponent.clubName = "Testers FC";
+    state().match.matchTimeMs = 15001;
     backend.take();
     queue({0.5, commentDraw});  // the unused last wait, then the comment's die
     go("chance");
@@ -51,25 +51,25 @@ TEST_F(ResultScreenTest, SettlementMovesMoneyAndMoodAndSaysSo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    s().gameMoney = 5000;
-    s().performanceMood = 0;
+    state().gameMoney = 5000;
+    state().performanceMood = 0;
     endMatch(c.a, c.b, c.stake, c.odds);
-    EXPECT_EQ(s().gameMoney, c.money);
-    EXPECT_EQ(s().performanceMood, c.mood);
+    EXPECT_EQ(state().gameMoney, c.money);
+    EXPECT_EQ(state().performanceMood, c.mood);
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
     EXPECT_EQ(text("scorecounterAdisplay"), std::to_string(c.a));
     EXPECT_EQ(text("scorecounterBdisplay"), std::to_string(c.b));
     EXPECT_EQ(text("clubNameoppDisplay"), "Testers FC");
-    EXPECT_EQ(s().bet.betMoney, 0) << "the reset ran";
-    EXPECT_EQ(s().bet.wonBet, c.stake * c.odds) << "the prize outlasts the reset";
+    EXPECT_EQ(state().bet.stake, 0) << "the reset ran";
+    EXPECT_EQ(state().bet.prize, c.stake * c.odds) << "the prize outlasts the reset";
     EXPECT_EQ(backend.take().ads, std::vector<std::string>{"showAd"});
     // The comment comes from the outcome's pool, spliced before the reset cleared the stake.
     const CommentPool& pool = kCommentPools[c.a > c.b ? 0 : c.a == c.b ? 1 : 2];
-    s().bet.betMoney = c.stake;
+    state().bet.stake = c.stake;
     std::set<std::string> possible;
-    for (std::string_view t : pool.texts) possible.insert(spliceComment(s(), t));
-    EXPECT_EQ(possible.count(s().resultComment), 1u) << s().resultComment;
-    EXPECT_EQ(text("resultCommentDisplay"), s().resultComment);
+    for (std::string_view t : pool.texts) possible.insert(spliceComment(state(), t));
+    EXPECT_EQ(possible.count(state().resultComment), 1u) << state().resultComment;
+    EXPECT_EQ(text("resultCommentDisplay"), state().resultComment);
     press("home_btn13");
   }
 }
@@ -94,15 +94,15 @@ TEST_F(ResultScreenTest, CommentsNameThisMatchsAmountsAlthoughTheResetFollows) {
     endMatch(c.a, c.b, c.stake, c.odds, drawGiving(c.text, c.poolSize, 1));
     EXPECT_EQ(unusedDraws(), 0u);
     EXPECT_EQ(text("resultCommentDisplay"), c.comment);
-    EXPECT_EQ(s().bet.betMoney, 0);
+    EXPECT_EQ(state().bet.stake, 0);
     press("home_btn13");
   }
 }
 
 TEST_F(ResultScreenTest, LossOfAllTheMoneyLeavesZero) {
-  s().gameMoney = 700;
+  state().gameMoney = 700;
   endMatch(0, 3, 700, 2);
-  EXPECT_EQ(s().gameMoney, 0);
+  EXPECT_EQ(state().gameMoney, 0);
 }
 
 TEST_F(ResultScreenTest, BillSlidesTowardsTheFigureOrTheFireUntilAMarkerStopsIt) {
@@ -133,7 +133,7 @@ TEST_F(ResultScreenTest, BillSlidesTowardsTheFigureOrTheFireUntilAMarkerStopsIt)
     EXPECT_EQ(alpha("dollarBill_mc"), 1.0);
     wait(40 * 200);
     if (c.direction != 0) {
-      EXPECT_EQ(s().match.stopBill, 0);
+      EXPECT_FALSE(state().match.billMoving);
       double stopped = at("dollarBill_mc").x;
       wait(40 * 10);
       EXPECT_EQ(at("dollarBill_mc").x, stopped) << "stopped at the marker";
@@ -151,14 +151,14 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
   wait(400);
   press("teamandtactic_btn13");
   double left = at("dollarBill_mc").x;
-  EXPECT_EQ(s().match.dollarBillWhichDirection, std::nullopt);
-  EXPECT_EQ(s().match.hitTest, std::nullopt);
+  EXPECT_EQ(state().match.billMoveTick, std::nullopt);
+  EXPECT_EQ(state().match.billStopTick, std::nullopt);
   wait(400);
   EXPECT_EQ(at("dollarBill_mc").x, left);
 
   // A cup match hides the pictures for that visit only and does not move the bill.
-  s().cup.whatCupFinal = "1/8 Final";
-  Whole money = s().gameMoney, mood = s().performanceMood;
+  state().cup.roundName = "1/8 Final";
+  Whole money = state().gameMoney, mood = state().performanceMood;
   endMatch(0, 0, 0, 0);
   EXPECT_EQ(at("dollarBill_mc").x, backend.stage.placedPosition("dollarBill_mc").x);
   for (const char* when : {"the set-up's own frame", "after the first tick"}) {
@@ -167,10 +167,10 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
       EXPECT_EQ(alpha(name), 0.0) << name << ", " << when;
     wait(40);
   }
-  EXPECT_EQ(s().gameMoney, money);
-  EXPECT_EQ(s().performanceMood, mood);
+  EXPECT_EQ(state().gameMoney, money);
+  EXPECT_EQ(state().performanceMood, mood);
   resultLeavingStep(game);
-  s().cup.whatCupFinal = "";
+  state().cup.roundName = "";
   endMatch(1, 1, 100, 2);
   EXPECT_EQ(alpha("dollarBill_mc"), 1.0);
   EXPECT_EQ(alpha("fire_mc"), 1.0);
@@ -179,19 +179,19 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
 TEST_F(ResultScreenTest, FadeStepsTheCrowdDownIn45TicksThenStopsEverySound) {
   queue({0.9});  // crowd sound 3
   endMatch(1, 0, 100, 2);
-  ASSERT_EQ(s().match.dieSound, 3);
-  Channel crowd = *s().match.crowdChannel[3];
+  ASSERT_EQ(state().match.crowdSound, 3);
+  Channel crowd = *state().match.crowdChannel[3];
   wait(100 * 44);
   EXPECT_NEAR(backend.sound.volume(crowd), 1.0 / 90, 1e-12);
   EXPECT_EQ(backend.sound.stopAllCalls(), 0u);
   wait(100);
   EXPECT_EQ(backend.sound.volume(crowd), 0.0);
-  EXPECT_EQ(s().match.myTransform[3], 0);
+  EXPECT_EQ(state().match.crowdVolume[3], 0);
   wait(500);
   EXPECT_EQ(backend.sound.stopAllCalls(), 5u);
   EXPECT_FALSE(backend.sound.isPlaying(crowd));
-  EXPECT_EQ(s().match.myTransform[3], 0) << "never below 0";
-  EXPECT_FALSE(s().match.soundFadeOutTimer.has_value()) << "the timer is gone after 50 ticks";
+  EXPECT_EQ(state().match.crowdVolume[3], 0) << "never below 0";
+  EXPECT_FALSE(state().match.soundFadeTimer.has_value()) << "the timer is gone after 50 ticks";
   auto volumes = backend.take().trace;
   EXPECT_EQ(std::count(volumes.begin(), volumes.end(), "0"), 1);
 }
@@ -201,14 +201,14 @@ TEST_F(ResultScreenTest, FadeRunsOnAfterLeavingButTheNextKickOffStopsIt) {
   wait(1000);
   press("home_btn13");
   wait(1000);
-  int k = static_cast<int>(s().match.dieSound);
-  EXPECT_EQ(s().match.myTransform[k], 45 - 20);
+  int k = static_cast<int>(state().match.crowdSound);
+  EXPECT_EQ(state().match.crowdVolume[k], 45 - 20);
   queue({0.1, 0.99});  // the next match's crowd sound 1
   game.gotoFrame(195);
-  EXPECT_FALSE(s().match.soundFadeOutTimer.has_value());
+  EXPECT_FALSE(state().match.soundFadeTimer.has_value());
   wait(3000);
-  EXPECT_EQ(s().match.myTransform[1], 45) << "the new crowd keeps its volume";
-  EXPECT_EQ(backend.sound.volume(*s().match.crowdChannel[1]), 0.5);
+  EXPECT_EQ(state().match.crowdVolume[1], 45) << "the new crowd keeps its volume";
+  EXPECT_EQ(backend.sound.volume(*state().match.crowdChannel[1]), 0.5);
 }
 
 TEST_F(ResultScreenTest, KickOffDuringTheFadeEndsTheLastMatchsSoundsSoOneCrowdPlays) {
@@ -222,14 +222,14 @@ TEST_F(ResultScreenTest, KickOffDuringTheFadeEndsTheLastMatchsSoundsSoOneCrowdPl
     SCOPED_TRACE(c.why);
     queue({0.9});  // crowd sound 3
     endMatch(1, 0, 100, 2);
-    Channel lastCrowd = *s().match.crowdChannel[3];
+    Channel lastCrowd = *state().match.crowdChannel[3];
     Channel cheer = *game.svc.sound.play("tilskuergoalsound", 0.5);  // a goal sound still on
     wait(500);
     ASSERT_TRUE(backend.sound.isPlaying(lastCrowd));
     queue({c.nextCrowd, 0.99});
     game.gotoFrame(195);
-    int k = static_cast<int>(s().match.dieSound);
-    Channel crowd = *s().match.crowdChannel[k];
+    int k = static_cast<int>(state().match.crowdSound);
+    Channel crowd = *state().match.crowdChannel[k];
     EXPECT_FALSE(backend.sound.isPlaying(lastCrowd));
     EXPECT_FALSE(backend.sound.isPlaying(cheer));
     EXPECT_EQ(backend.sound.channels(), 1u) << "the new crowd alone";

@@ -53,13 +53,13 @@ TEST_F(WholeMatchTest, TheScriptedMatchShowsItsFourClipsAndLeavesNothingPending)
   EXPECT_EQ(classes,
             (std::vector<std::string>{"aniAscorer2", "aniBscorer1", "aniAmisses3", "aniBmisses1"}));
   EXPECT_EQ(unusedDraws(), 0u) << "every scripted draw was taken, the last wait included";
-  EXPECT_EQ(s().gameMoney, 5000);
-  EXPECT_EQ(s().performanceMood, 0);
+  EXPECT_EQ(state().gameMoney, 5000);
+  EXPECT_EQ(state().performanceMood, 0);
   // Only the play-time clock runs: no chance timer, no fade, no clip, no tick handler.
   EXPECT_EQ(backend.stage.clips().size(), 0u);
   EXPECT_EQ(backend.stage.liveSubscriptions(), 0u);
-  EXPECT_FALSE(s().match.myTimer1.has_value());
-  EXPECT_FALSE(s().match.soundFadeOutTimer.has_value());
+  EXPECT_FALSE(state().match.chanceTimer.has_value());
+  EXPECT_FALSE(state().match.soundFadeTimer.has_value());
   EXPECT_EQ(backend.scheduler.liveTimers(), 1u);
 }
 

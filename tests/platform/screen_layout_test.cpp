@@ -20,9 +20,9 @@ using ::testing::HasSubstr;
 
 TEST(ScreenLayoutTest, LayoutHoldsExactlyTheFramesOfTheScreenTable) {
   const Layout& layout = testing::stageLayout();
-  ASSERT_EQ(layout.frames.size(), kScreenTable.size());
+  ASSERT_EQ(layout.frames.size(), kScreenTable.rows.size());
   headless::Backend backend(layout);
-  for (const auto& row : kScreenTable) {
+  for (const auto& row : kScreenTable.rows) {
     const FrameLayout* f = layout.frame(row.frame);
     ASSERT_NE(f, nullptr) << "frame " << row.frame;
     EXPECT_EQ(f->label, row.label) << "frame " << row.frame;
@@ -78,7 +78,7 @@ TEST(GameSetUpTest, EnteringAFrameRunsItsRowsSetUpWithTheFrameNumber) {
                              {kAnswerPageFrames[0], "", noteSetUp},
                              {kAnswerPageFrames[1], "", noteSetUp}};
   headless::Backend backend(testing::stageLayout());
-  Game game(backend.services(), table);
+  Game game(backend.services(), ScreenTable{table, nullptr});
   setUpsRun.clear();
   for (int frame : {kAnswerPageFrames[1], kTeamAndTacticFrame, kHomeFrame, kAnswerPageFrames[0]})
     backend.stage.gotoFrame(frame);

@@ -166,7 +166,7 @@ TEST_F(StageTest, FrameTicksRunOnlyWhileSomethingSubscribes) {
   EXPECT_FALSE(b.stage.nextWake().has_value());
   int ticks = 0;
   Stage::SubscriptionId id = 0;
-  id = b.stage.subscribeFrame("", [&] {
+  id = b.stage.subscribeFrame([&] {
     if (++ticks == 3) b.stage.unsubscribe(id);  // unsubscribing during a tick is safe
   });
   b.advance(1000);
@@ -199,7 +199,7 @@ TEST_F(StageTest, ClipRunsItsFrameScriptsAndItsGoToSettlesAfterTheScript) {
 // belongs to the next tick.
 TEST_F(StageTest, AClipMadeInTheMillisecondOfATickShowsFrameOneUntilTheNextTick) {
   int ticks = 0;
-  b.stage.subscribeFrame("", [&] { ++ticks; });  // the ticker beats at 40, 80, ...
+  b.stage.subscribeFrame([&] { ++ticks; });  // the ticker beats at 40, 80, ...
   std::shared_ptr<Clip> clip;
   TimerId timer = b.scheduler.create(80, 1, [&] { clip = b.stage.addClip("spark", 0, 0); });
   b.scheduler.start(timer);
@@ -218,15 +218,14 @@ TEST_F(StageTest, AHandlerAttachedDuringATickFirstRunsOnTheNextTick) {
   auto clip = b.stage.addClip("spark", 0, 0);
   // A clip's script attaches a handler, as a screen's set-up run from a clip does.
   clip->onFrame(2, [&] {
-    b.stage.subscribeFrame("",
-                           [&] { runs.push_back("late at " + std::to_string(b.clock.nowMs())); });
+    b.stage.subscribeFrame([&] { runs.push_back("late at " + std::to_string(b.clock.nowMs())); });
   });
   // One attached by an earlier handler of the same tick waits too.
-  b.stage.subscribeFrame("", [&] {
+  b.stage.subscribeFrame([&] {
     if (runs.empty()) {
       runs.push_back("first");
       b.stage.subscribeFrame(
-          "", [&] { runs.push_back("inner at " + std::to_string(b.clock.nowMs())); });
+          [&] { runs.push_back("inner at " + std::to_string(b.clock.nowMs())); });
     }
   });
   b.advance(40);

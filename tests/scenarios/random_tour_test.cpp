@@ -43,7 +43,7 @@ TEST_P(RandomTour, EveryRoadKeepsTheGameSound) {
     // Mostly quick taps; now and then long enough for a whole match and its result.
     wait(taps() % 10 == 0 ? 20000 : taps() % 3000);
 
-    ASSERT_GE(s().gameMoney, 0) << "after step " << step << " on " << label();
+    ASSERT_GE(state().gameMoney, 0) << "after step " << step << " on " << label();
     mostTimers = std::max(mostTimers, backend.scheduler.liveTimers());
   }
 

@@ -135,7 +135,7 @@ struct MessageFit : TextMeasure {
     for (const auto& list : kClubLists) opponents.insert(opponents.end(), list.begin(), list.end());
     for (int k = 1; k <= 3; ++k)
       for (std::string_view name : namePool(k)) players.push_back(name);
-    for (const auto& player : kStartingSquad) players.push_back(player.spiller);
+    for (const auto& player : kStartingSquad) players.push_back(player.name);
     for (const auto& stadium : kStadiums) stadiums.push_back(stadium.name);
     for (const auto& round : kCupRounds) {
       rounds.push_back(round.name);

@@ -32,7 +32,7 @@ TEST_F(HelpScreensTest, EachQuestionOpensItsAnswerPageAndComesBack) {
     press(button);
     EXPECT_EQ(frame(), answerFrame);
     EXPECT_EQ(text("dyntxterrorDisplay"), "");
-    EXPECT_EQ(s().dyntxterror, "");
+    EXPECT_EQ(state().message, "");
     press("instructions_btn" + std::to_string(answerFrame - 36));
     EXPECT_EQ(label(), "instructions");
     ++answerFrame;
@@ -42,7 +42,7 @@ TEST_F(HelpScreensTest, EachQuestionOpensItsAnswerPageAndComesBack) {
 
 TEST_F(HelpScreensTest, QuestionsOpenTheirPagesDuringACupRun) {
   go("playcup");
-  ASSERT_EQ(s().cup.CupEriGang, 1);
+  ASSERT_TRUE(state().cup.running);
   go("instructions");
   press("canIPlayDollarETC_btn");
   EXPECT_EQ(frame(), 141);

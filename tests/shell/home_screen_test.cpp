@@ -13,7 +13,7 @@ const std::array<const char*, 7> kMoodPictures{"M1_mc", "M2_mc", "M3_mc", "M4_mc
                                                "M5_mc", "M6_mc", "M7_mc"};
 const std::array<const char*, 7> kMoneyPictures{"M11_mc", "M22_mc", "M33_mc", "M44_mc",
                                                 "M55_mc", "M66_mc", "M77_mc"};
-const char* const kHint =
+const char* const kFirstStartHintText =
     "If this is your first time playing, I recommend you read the 'Instructions'. The button "
     "leading to 'instructions' is on your left.";
 
@@ -61,7 +61,7 @@ TEST_F(HomeScreenTest, MoodPictureByBandEdges) {
                                                  {6, "M1_mc"}};
   for (const auto& [mood, picture] : cases) {
     SCOPED_TRACE(mood);
-    s().performanceMood = mood;
+    state().performanceMood = mood;
     go("home");
     EXPECT_EQ(visible(kMoodPictures), picture);
   }
@@ -75,7 +75,7 @@ TEST_F(HomeScreenTest, MoneyPictureByBandEdges) {
       {10000, "M11_mc"}, {0, "M77_mc"},    {-300, "M77_mc"}, {1000000, "M11_mc"}};
   for (const auto& [money, picture] : cases) {
     SCOPED_TRACE(money);
-    s().gameMoney = money;
+    state().gameMoney = money;
     go("home");
     EXPECT_EQ(visible(kMoneyPictures), picture);
     EXPECT_EQ(text("gameMoneyDisplay"), std::to_string(money));
@@ -83,16 +83,16 @@ TEST_F(HomeScreenTest, MoneyPictureByBandEdges) {
 }
 
 TEST_F(HomeScreenTest, FirstStartHintOncePerGame) {
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
-  EXPECT_EQ(s().startMessage, 1);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
+  EXPECT_TRUE(state().firstStartHintShown);
   go("instructions");
   go("home");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
-  EXPECT_EQ(s().dyntxterror, "");
+  EXPECT_EQ(state().message, "");
   // A new game shows it once more.
   backend.stage.gotoFrame(2);
   EXPECT_EQ(label(), "home");
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
   go("home");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
 }
@@ -100,7 +100,7 @@ TEST_F(HomeScreenTest, FirstStartHintOncePerGame) {
 TEST_F(HomeScreenTest, ShowsTheClubWithLineTotalsRecomputedOnEntry) {
   // Every field the set-up fills is placed on the home screen.
   EXPECT_EQ(backend.stage.strayNames(), std::vector<std::string>{});
-  EXPECT_EQ(text("clubNameDisplay"), s().clubName);
+  EXPECT_EQ(text("clubNameDisplay"), state().clubName);
   EXPECT_EQ(text("defenseTotalDisplay"), "863");
   EXPECT_EQ(text("midfieldTotalDisplay"), "714");
   EXPECT_EQ(text("attackTotalDisplay"), "325");
@@ -110,10 +110,10 @@ TEST_F(HomeScreenTest, ShowsTheClubWithLineTotalsRecomputedOnEntry) {
   EXPECT_EQ(text("stadionRatingDisplay"), "0");
 
   // A camp bought and a player changed since the last visit show at once.
-  s().camp.trainingcampdefense = 50;
-  s().spiller[11].to = 200;
-  s().stadion.stadionName = "Sion";
-  s().stadion.stadionRating = 3;
+  state().campBonus.defense = 50;
+  state().squad[11].total = 200;
+  state().stadium.name = "Sion";
+  state().stadium.rating = 3;
   go("home");
   EXPECT_EQ(text("defenseTotalDisplay"), "913");
   EXPECT_EQ(text("attackTotalDisplay"), "358");
@@ -135,19 +135,19 @@ TEST_F(HomeScreenTest, SpanishEditionOpensTheStorePageAndStays) {
   press("spanishBTN");
   EXPECT_EQ(backend.take().urls, std::vector<std::string>{settings::kSpanishEditionUrl});
   EXPECT_EQ(backend.stage.entrySerial(), serial);
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
 }
 
 // The important-instructions page keeps whatever the home screen left on the message line.
 TEST_F(HomeScreenTest, ImportantInstructionsKeepTheMessageLine) {
   press("importantInstructions_btn");
   EXPECT_EQ(frame(), 10);
-  EXPECT_EQ(text("dyntxterrorDisplay"), kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
 
   press("home_btn999");
-  s().cup.CupEriGang = 1;
-  s().cup.whatCupFinal = "1/8 Final";
-  s().opponent.clubNameopp = "FC Nantes";
+  state().cup.running = true;
+  state().cup.roundName = "1/8 Final";
+  state().opponent.clubName = "FC Nantes";
   press("playdollar_btn");
   std::string refusal = text("dyntxterrorDisplay");
   ASSERT_NE(refusal.find("FC Nantes in the cup 1/8 Final"), std::string::npos);

@@ -21,27 +21,34 @@ const char* const kCupLock =
 struct NavigationTest : testing::GameFixture {
   // A fresh game standing on `frame`, as the screen's own set-up left it.
   void enter(int frame) {
-    setStartValues(s());
+    setStartValues(state());
     backend.stage.gotoFrame(frame);
     ASSERT_EQ(this->frame(), frame);
   }
   void lockForTheCup() {
-    s().cup.CupEriGang = 1;
-    s().cup.whatCupFinal = "1/4 Final";
-    s().opponent.clubNameopp = "Olympique Lyon";
+    state().cup.running = true;
+    state().cup.roundName = "1/4 Final";
+    state().opponent.clubName = "Olympique Lyon";
   }
 };
 
+// The bar screens are the screens of the table whose layout places a button of every stem.
 TEST_F(NavigationTest, BarScreensAreTheScreensOfTheTableThatCarryTheBar) {
-  std::set<int> withBar;
+  std::set<int> withBar, carryingTheBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
-  std::set<int> expected;
-  for (const auto& row : kScreenTable)
-    if (row.frame >= 5 && row.frame <= 185 && row.frame != 165 && row.frame != 167 &&
-        row.frame != 175)
-      expected.insert(row.frame);
-  EXPECT_EQ(withBar, expected);
-  EXPECT_EQ(withBar.size(), 27u);
+  for (const auto& row : kScreenTable.rows) {
+    const FrameLayout* screen = nullptr;
+    for (const FrameLayout& f : testing::stageLayout().frames)
+      if (f.frame == row.frame) screen = &f;
+    ASSERT_NE(screen, nullptr) << row.frame;
+    std::set<std::string_view> stems;
+    for (const Item& item : screen->items)
+      for (std::string_view stem : kStems)
+        if (item.kind == ItemKind::Button && item.name.rfind(std::string(stem) + "_btn", 0) == 0)
+          stems.insert(stem);
+    if (stems.size() == kStems.size()) carryingTheBar.insert(row.frame);
+  }
+  EXPECT_EQ(withBar, carryingTheBar);
 }
 
 // Written out by hand, apart from the game's table: the button and handler names each screen
@@ -54,31 +61,28 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
   };
   const std::vector<std::string> instructionsPage{"999",  "1000", "1001", "1002",
                                                   "1003", "1004", "1005", "1006"};
-  std::vector<Screen> screens{{5, {""}, "home"},
-                              {10, instructionsPage, ""},
-                              {15, {"1"}, "teamandtactic"},
-                              {25, {"3"}, "trainingcamp"},
-                              {35, {"4"}, "sellandbuyplayers"},
-                              {45, {"41"}, ""},
-                              {55, {"42"}, ""},
-                              {65, {"5"}, "stadium"},
-                              {75, {"51"}, ""},
-                              {85, {"52"}, ""},
-                              {95, {"53"}, ""},
-                              {105, {"54"}, ""},
-                              {115, {"55"}, ""},
-                              {125, {"Sell"}, ""},
-                              {135, {"10"}, "instructions"},
-                              {145, {"8"}, "playdollar"},
-                              {155, {"9"}, "playcup"},
-                              {185, {"13"}, ""}};
-  for (int page = 0; page < 9; ++page)
-    screens.push_back({136 + page, {std::to_string(100 + page)}, ""});
+  std::vector<Screen> screens{{kHomeFrame, {""}, "home"},
+                              {kImportantInstructionsFrame, instructionsPage, ""},
+                              {kTeamAndTacticFrame, {"1"}, "teamandtactic"},
+                              {kTrainingCampFrame, {"3"}, "trainingcamp"},
+                              {kSellAndBuyPlayersFrame, {"4"}, "sellandbuyplayers"},
+                              {kBuyPlayersFrame, {"41"}, ""},
+                              {kSellPlayersFrame, {"42"}, ""},
+                              {kStadiumFrame, {"5"}, "stadium"},
+                              {kStadiumSellFrame, {"Sell"}, ""},
+                              {kInstructionsFrame, {"10"}, "instructions"},
+                              {kPlayDollarFrame, {"8"}, "playdollar"},
+                              {kPlayCupFrame, {"9"}, "playcup"},
+                              {kResultFrame, {"13"}, ""}};
+  for (std::size_t k = 0; k < kStadiumForSaleFrames.size(); ++k)
+    screens.push_back({kStadiumForSaleFrames[k], {std::to_string(51 + k)}, ""});
+  for (std::size_t page = 0; page < kAnswerPageFrames.size(); ++page)
+    screens.push_back({kAnswerPageFrames[page], {std::to_string(100 + page)}, ""});
 
   // The cup screen starts a cup run on entry, which would hold its "$$$" button back.
   auto enterWithoutCupRun = [&](int frame) {
     enter(frame);
-    s().cup.CupEriGang = 0;
+    state().cup.running = false;
   };
   std::set<int> listed, withBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
@@ -108,11 +112,14 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
 }
 
 TEST_F(NavigationTest, OwnButtonDoesNothing) {
-  const std::pair<int, const char*> own[] = {
-      {5, "home_btn"},           {15, "teamandtactic_btn1"},
-      {25, "trainingcamp_btn3"}, {35, "sellandbuyplayers_btn4"},
-      {65, "stadium_btn5"},      {135, "instructions_btn10"},
-      {145, "playdollar_btn8"},  {155, "playcup_btn9"}};
+  const std::pair<int, const char*> own[] = {{kHomeFrame, "home_btn"},
+                                             {kTeamAndTacticFrame, "teamandtactic_btn1"},
+                                             {kTrainingCampFrame, "trainingcamp_btn3"},
+                                             {kSellAndBuyPlayersFrame, "sellandbuyplayers_btn4"},
+                                             {kStadiumFrame, "stadium_btn5"},
+                                             {kInstructionsFrame, "instructions_btn10"},
+                                             {kPlayDollarFrame, "playdollar_btn8"},
+                                             {kPlayCupFrame, "playcup_btn9"}};
   for (const auto& [screen, button] : own) {
     SCOPED_TRACE(button);
     enter(screen);
@@ -141,7 +148,7 @@ TEST_F(NavigationTest, ManyEntriesThenOnePressArrivesOnce) {
 
 // With a cup run on, every "$$$" copy shows exactly the cup lock and nothing else changes.
 TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
-  int copies = 0;
+  std::size_t copies = 0;
   for (const auto& screen : barScreens()) {
     if (screen.ownStem == "playdollar") continue;
     SCOPED_TRACE(screen.frame);
@@ -157,21 +164,21 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
     EXPECT_EQ(backend.stage.strayWrites(), strays) << "the screen has no message line";
     EXPECT_EQ(frame(), screen.frame);
     EXPECT_EQ(backend.stage.entrySerial(), serial);
-    EXPECT_EQ(s().dyntxterror, kCupLock);
+    EXPECT_EQ(state().message, kCupLock);
     EXPECT_EQ(text("dyntxterrorDisplay"), kCupLock);
     auto after = testing::snapshot(backend.stage);
     after.erase("dyntxterrorDisplay");
     before.erase("dyntxterrorDisplay");
     EXPECT_EQ(after, before);
   }
-  EXPECT_EQ(copies, 26);
+  EXPECT_EQ(copies, barScreens().size() - 1) << "only the $$$ screen has no copy to press";
 }
 
 TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
   go("home");
   lockForTheCup();
-  s().cup.whatCupFinal = "Final";
-  s().opponent.clubNameopp = "Club Atlético Ñandú";
+  state().cup.roundName = "Final";
+  state().opponent.clubName = "Club Atlético Ñandú";
   press("playdollar_btn");
   EXPECT_EQ(text("dyntxterrorDisplay"),
             "Sorry, but your team has neither time or energy to play $$$ matches when playing for "
@@ -182,7 +189,7 @@ TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
 TEST_F(NavigationTest, StadiumScreensMoveTheirPicturesOffBeforeLeaving) {
   const char* const stadiums[] = {"Vezenzi", "Zelta",   "Casablanca",
                                   "Sion",    "Herdorf", "Deverteuil"};
-  const std::pair<int, char> screens[] = {{65, 's'}, {125, 'b'}};
+  const std::pair<int, char> screens[] = {{kStadiumFrame, 's'}, {kStadiumSellFrame, 'b'}};
   for (const auto& [frameNo, prefix] : screens) {
     const BarScreen& screen = *barScreenOf(frameNo);
     for (std::string_view stem : kStems) {
@@ -205,16 +212,16 @@ TEST_F(NavigationTest, StadiumScreensMoveTheirPicturesOffBeforeLeaving) {
 // With a bought stadium owned (or named by the sell record) and no cup run on, the "$$$"
 // copies of the two stadium screens leave like every other copy.
 TEST_F(NavigationTest, StadiumDollarCopiesLeaveWithABoughtStadiumToo) {
-  const std::pair<int, const char*> cases[] = {{65, "playdollar_btn5"},
-                                               {125, "playdollar_btnSell"}};
+  const std::pair<int, const char*> cases[] = {{kStadiumFrame, "playdollar_btn5"},
+                                               {kStadiumSellFrame, "playdollar_btnSell"}};
   for (const auto& [frameNo, button] : cases) {
     SCOPED_TRACE(button);
-    setStartValues(s());
-    s().stadion.stadionName = "Sion";
-    s().stadion.stadionCapacity = 23000;
-    s().stadion.stadionRating = 3;
+    setStartValues(state());
+    state().stadium.name = "Sion";
+    state().stadium.capacity = 23000;
+    state().stadium.rating = 3;
     backend.stage.gotoFrame(frameNo);
-    const char prefix = frameNo == 65 ? 's' : 'b';
+    const char prefix = frameNo == kStadiumFrame ? 's' : 'b';
     ASSERT_LT(backend.stage.position(prefix + std::string("Sion")).x, 800);  // in view
     press(button);
     EXPECT_EQ(label(), "playdollar");
@@ -234,7 +241,7 @@ TEST_F(NavigationTest, HubClearsTheLineAndLeadsToBuyingAndSelling) {
     ASSERT_EQ(text("dyntxterrorDisplay"), kCupLock);
     press("sellandbuyplayers_btn");
     EXPECT_EQ(text("dyntxterrorDisplay"), "");
-    EXPECT_EQ(s().dyntxterror, "");
+    EXPECT_EQ(state().message, "");
     press(button);
     EXPECT_EQ(label(), target);
   }
@@ -244,7 +251,7 @@ TEST_F(NavigationTest, HubClearsTheLineAndLeadsToBuyingAndSelling) {
 TEST_F(NavigationTest, ResultScreenBarRunsTheLeavingStepOnTheWayOut) {
   for (std::string_view stem : kStems) {
     SCOPED_TRACE(stem);
-    enter(185);
+    enter(kResultFrame);
     ASSERT_GT(backend.stage.liveSubscriptions(), 0u);
     press(std::string(stem) + "_btn13");
     EXPECT_EQ(label(), stem);
@@ -253,7 +260,7 @@ TEST_F(NavigationTest, ResultScreenBarRunsTheLeavingStepOnTheWayOut) {
 }
 
 TEST_F(NavigationTest, UnlockedDollarCopyGoesToTheDollarScreen) {
-  enter(136);
+  enter(kAnswerPageFrames[0]);
   press("playdollar_btn100");
   EXPECT_EQ(label(), "playdollar");
 }

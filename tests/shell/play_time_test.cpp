@@ -43,10 +43,10 @@ TEST_F(PlayTimeTest, FirstTextOneSecondAfterTheStartThenEverySecond) {
 // Missed ticks do not make the clock drift: the next tick shows the true time since the start.
 TEST_F(PlayTimeTest, SkippedTicksDoNotDrift) {
   wait(1000);
-  backend.scheduler.stop(*s().countdownTimer);
+  backend.scheduler.stop(*state().playTimeClock);
   wait(5500);
   EXPECT_EQ(text("time_txt"), "00:00:01");
-  backend.scheduler.start(*s().countdownTimer);
+  backend.scheduler.start(*state().playTimeClock);
   wait(1000);
   EXPECT_EQ(text("time_txt"), "00:00:07");
 }
@@ -63,7 +63,7 @@ TEST_F(PlayTimeTest, StartsAgainFromZeroAfterTwentyFourHours) {
 TEST_F(PlayTimeTest, RestartCountsFromZeroWithOneClock) {
   wait(90500);
   EXPECT_EQ(text("time_txt"), "00:01:30");
-  auto oldClock = *s().countdownTimer;
+  auto oldClock = *state().playTimeClock;
   backend.stage.gotoFrame(2);
   EXPECT_FALSE(backend.scheduler.running(oldClock));
   // The new game's home screen reads zero at once, not the old game's time.

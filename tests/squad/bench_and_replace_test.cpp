@@ -16,18 +16,18 @@ struct BenchAndReplaceTest : testing::TeamScreenFixture {
     backend.stage.gotoFrame(2);  // a fresh game
     enter();
     for (int i : empties) emptyTeamPage(i);
-    game.alletaktikker();
-    press(ud(3));  // a selection that none of these buttons may touch
-    s().ind = inFieldHeld ? kHeld : HoldingArea{};
-    s().ud = outFieldHeld ? kHeld : HoldingArea{};
+    recomputeLineTotals(game);
+    press(slotButton(3));  // a selection that none of these buttons may touch
+    state().inField = inFieldHeld ? kHeld : HoldingArea{};
+    state().outField = outFieldHeld ? kHeld : HoldingArea{};
     showEarlierMessage("an earlier message");
   }
   void expectEmptyArea(const HoldingArea& a) {
-    EXPECT_EQ(a.p, "");
+    EXPECT_EQ(a.position, "");
     EXPECT_EQ(a.name, "");
-    EXPECT_EQ(a.f + a.t + a.s + a.o + a.m + a.to, 0);
+    EXPECT_EQ(a.fitness + a.technique + a.shooting + a.overview + a.mentality + a.total, 0);
   }
-  void TearDown() override { s().ind = s().ud = HoldingArea{}; }
+  void TearDown() override { state().inField = state().outField = HoldingArea{}; }
 };
 
 struct BenchCase {
@@ -49,37 +49,37 @@ TEST_F(BenchAndReplaceTest, BenchButtonCases) {
   for (const auto& c : kBenchCases) {
     SCOPED_TRACE(c.name);
     prepare(c.slotEmpty ? std::vector<int>{c.slot} : std::vector<int>{}, c.inFieldHeld, false);
-    auto squad = s().spiller;
-    LineTotals totals = s().totals;
+    auto squad = state().squad;
+    LineTotals totals = state().totals;
 
-    press(ind(c.slot));
+    press(benchButton(c.slot));
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
     if (!c.message) {
-      EXPECT_EQ(s().ind.name, squad[c.slot].spiller);
-      EXPECT_EQ(s().ind.p, squad[c.slot].p);
-      EXPECT_EQ(s().ind.o, squad[c.slot].o);
-      EXPECT_EQ(s().ind.to, squad[c.slot].to);
-      EXPECT_EQ(text("indnameDisplay"), squad[c.slot].spiller);
+      EXPECT_EQ(state().inField.name, squad[c.slot].name);
+      EXPECT_EQ(state().inField.position, squad[c.slot].position);
+      EXPECT_EQ(state().inField.overview, squad[c.slot].overview);
+      EXPECT_EQ(state().inField.total, squad[c.slot].total);
+      EXPECT_EQ(text("indnameDisplay"), squad[c.slot].name);
       EXPECT_EQ(shown("spiller", c.slot), "-");
-      squad[c.slot] = SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0};
+      squad[c.slot] = SquadSlot{"-", "-"};
     } else {
-      EXPECT_EQ(s().ind.name, c.inFieldHeld ? "Z. Held" : "");
+      EXPECT_EQ(state().inField.name, c.inFieldHeld ? "Z. Held" : "");
     }
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], squad[i]) << "slot " << i;
-    EXPECT_EQ(s().totals.teamTotal, totals.teamTotal);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]) << "slot " << i;
+    EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);
     EXPECT_TRUE(selected(3));
-    EXPECT_TRUE(s().ud.empty());
+    EXPECT_TRUE(state().outField.empty());
   }
 }
 
 TEST_F(BenchAndReplaceTest, BenchSlotPressedTwiceIsEmptyTheSecondTimeAndAKeeperMovesToo) {
   slot(15) = SquadSlot{"G", "Y. Keeper", 10, 10, 10, 10, 10, 50};
-  press(ind(15));
-  EXPECT_EQ(s().ind.p, "G");
-  press(ind(15));
+  press(benchButton(15));
+  EXPECT_EQ(state().inField.position, "G");
+  press(benchButton(15));
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kEmptyPosition);
-  EXPECT_EQ(s().ind.name, "Y. Keeper");
+  EXPECT_EQ(state().inField.name, "Y. Keeper");
 }
 
 struct ReplaceCase {
@@ -118,13 +118,13 @@ TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {
     SCOPED_TRACE(c.name);
     bool in = std::string(c.button) == "replacein_btn";
     prepare(c.empties, in && c.areaHeld, !in && c.areaHeld);
-    auto squad = s().spiller;
-    LineTotals totals = s().totals;
+    auto squad = state().squad;
+    LineTotals totals = state().totals;
 
     press(c.button);
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
-    const HoldingArea& area = in ? s().ind : s().ud;
+    const HoldingArea& area = in ? state().inField : state().outField;
     if (c.target) {
       squad[c.target] = SquadSlot{"D", "Z. Held", 11, 12, 13, 14, 15, 65};
       expectEmptyArea(area);
@@ -134,40 +134,40 @@ TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {
     } else {
       EXPECT_EQ(area.name, c.areaHeld ? "Z. Held" : "");
     }
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], squad[i]) << "slot " << i;
-    LineTotals fresh = computeLineTotals(s(), *findFormation(s().tactic));
-    EXPECT_EQ(s().totals.teamTotal, fresh.teamTotal);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]) << "slot " << i;
+    LineTotals fresh = computeLineTotals(state(), *findFormation(state().formation));
+    EXPECT_EQ(state().totals.teamTotal, fresh.teamTotal);
     if (!in) {
-      EXPECT_EQ(s().totals.teamTotal, totals.teamTotal);
+      EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);
     }
     EXPECT_TRUE(selected(3));
-    EXPECT_TRUE((in ? s().ud : s().ind).empty());
+    EXPECT_TRUE((in ? state().outField : state().inField).empty());
   }
 }
 
 TEST_F(BenchAndReplaceTest, FilledSelectedSlotStaysSelected) {
   emptyTeamPage(5);
-  press(ud(5));
-  press(ind(12));
+  press(slotButton(5));
+  press(benchButton(12));
   press("replacein_btn");
-  EXPECT_EQ(slot(5).p, "D");
+  EXPECT_EQ(slot(5).position, "D");
   EXPECT_TRUE(selected(5));
 }
 
 TEST_F(BenchAndReplaceTest, WholeSubstitutionThenTheScreenCanBeLeft) {
   const SquadSlot starter = slot(7), sub = slot(14);
-  press(ud(7));
-  press(ud(7));
+  press(slotButton(7));
+  press(slotButton(7));
   press("replaceout_btn");  // refused: the bench is full
-  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + starter.spiller);
-  press(ind(14));
+  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + starter.name);
+  press(benchButton(14));
   press("home_btn1");
   EXPECT_EQ(text("dyntxterrorDisplay"), "Please, remove player from the In-field");
   press("replaceout_btn");
   press("replacein_btn");
   EXPECT_EQ(slot(7), sub);
   EXPECT_EQ(slot(14), starter);
-  EXPECT_EQ(s().totals.midfieldTotal, 714 - 179 + 126);
+  EXPECT_EQ(state().totals.midfieldTotal, 714 - 179 + 126);
   press("home_btn1");
   EXPECT_EQ(label(), "home");
 }

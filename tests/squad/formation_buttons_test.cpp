@@ -10,7 +10,7 @@ namespace {
 
 struct FormationButtonCase {
   const char* button;
-  const char* tactic;
+  const char* formation;
 };
 
 const FormationButtonCase kButtons[] = {
@@ -33,45 +33,45 @@ struct FormationButtonTest : testing::TeamScreenFixture {
 
 TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAndASelection) {
   const HoldingArea held{"M", "Z. Held", 1, 1, 1, 1, 1, 5};
-  s().ud = s().ind = held;
-  press(ud(6));
+  state().outField = state().inField = held;
+  press(slotButton(6));
   showEarlierMessage("an earlier message");
   // Pressed twice each: the formation already in force changes nothing.
   for (const auto& b : kButtons)
     for (int again = 0; again < 2; ++again) {
       SCOPED_TRACE(b.button);
       press(b.button);
-      EXPECT_EQ(s().tactic, b.tactic);
-      EXPECT_EQ(text("tacticDisplay"), b.tactic);
+      EXPECT_EQ(state().formation, b.formation);
+      EXPECT_EQ(text("tacticDisplay"), b.formation);
       // The sums themselves are the formation test's; here, the button's own formation's.
-      const LineTotals want = computeLineTotals(s(), *findFormation(b.tactic));
-      EXPECT_EQ(s().totals.defenseTotal, want.defenseTotal);
-      EXPECT_EQ(s().totals.midfieldTotal, want.midfieldTotal);
-      EXPECT_EQ(s().totals.attackTotal, want.attackTotal);
+      const LineTotals want = computeLineTotals(state(), *findFormation(b.formation));
+      EXPECT_EQ(state().totals.defenseTotal, want.defenseTotal);
+      EXPECT_EQ(state().totals.midfieldTotal, want.midfieldTotal);
+      EXPECT_EQ(state().totals.attackTotal, want.attackTotal);
       EXPECT_EQ(text("teamTotalDisplay"), std::to_string(want.teamTotal));
       EXPECT_EQ(text("dyntxterrorDisplay"), "an earlier message");
       EXPECT_TRUE(selected(6));
-      EXPECT_EQ(s().ud.name, "Z. Held");
-      EXPECT_EQ(s().ind.name, "Z. Held");
+      EXPECT_EQ(state().outField.name, "Z. Held");
+      EXPECT_EQ(state().inField.name, "Z. Held");
       expectChosenFormationShown(b.button);
     }
-  s().ud = s().ind = HoldingArea{};
+  state().outField = state().inField = HoldingArea{};
 }
 
 TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefilled) {
-  press(ud(4));
-  press(ud(4));  // a defender out to the Out-field
+  press(slotButton(4));
+  press(slotButton(4));  // a defender out to the Out-field
   press("tactic442");
-  EXPECT_EQ(s().totals.defenseTotal, 863 - 182 - 400);
+  EXPECT_EQ(state().totals.defenseTotal, 863 - 182 - 400);
   press("tactic244");  // slot 4 is midfield now: the empty slot moves the penalty there
-  EXPECT_EQ(s().totals.defenseTotal, 513);
-  EXPECT_EQ(s().totals.midfieldTotal,
-            computeLineTotals(s(), *findFormation("2-4-4")).midfieldTotal);
-  EXPECT_LT(s().totals.midfieldTotal, 308);
-  press(ind(12));          // the bench defender
+  EXPECT_EQ(state().totals.defenseTotal, 513);
+  EXPECT_EQ(state().totals.midfieldTotal,
+            computeLineTotals(state(), *findFormation("2-4-4")).midfieldTotal);
+  EXPECT_LT(state().totals.midfieldTotal, 308);
+  press(benchButton(12));  // the bench defender
   press("replacein_btn");  // into slot 4
   press("tactic442");
-  EXPECT_EQ(s().totals.defenseTotal, 863 - 182 + 120);
+  EXPECT_EQ(state().totals.defenseTotal, 863 - 182 + 120);
   press("replaceout_btn");  // the Out-field player onto the bench
 }
 

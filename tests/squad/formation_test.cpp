@@ -10,7 +10,7 @@ namespace dd {
 namespace {
 
 struct FormationCase {
-  const char* tactic;
+  const char* formation;
   Whole defense, midfield, attack;
 };
 
@@ -23,63 +23,63 @@ const FormationCase kStartingSquadCases[] = {
 
 struct FormationTest : testing::GameFixture {
   void expectTotals(Whole d, Whole m, Whole a) {
-    EXPECT_EQ(s().totals.defenseTotal, d);
-    EXPECT_EQ(s().totals.midfieldTotal, m);
-    EXPECT_EQ(s().totals.attackTotal, a);
-    EXPECT_EQ(s().totals.teamTotal, d + m + a);
+    EXPECT_EQ(state().totals.defenseTotal, d);
+    EXPECT_EQ(state().totals.midfieldTotal, m);
+    EXPECT_EQ(state().totals.attackTotal, a);
+    EXPECT_EQ(state().totals.teamTotal, d + m + a);
   }
 };
 
-// Each formation sums its own slots into its lines, for whatever `tactic` holds.
+// Each formation sums its own slots into its lines, for whatever `formation` holds.
 TEST_F(FormationTest, EachFormationSumsItsOwnSlotsIntoItsLines) {
   for (const auto& c : kStartingSquadCases) {
-    SCOPED_TRACE(c.tactic);
-    s().tactic = c.tactic;
-    s().totals = LineTotals{};
-    game.updateTac();
+    SCOPED_TRACE(c.formation);
+    state().formation = c.formation;
+    state().totals = LineTotals{};
+    recomputeLineTotals(game);
     expectTotals(c.defense, c.midfield, c.attack);
   }
 }
 
 TEST_F(FormationTest, CampBonusIsAddedToPenalisedLinesToo) {
-  s().camp = CampBonus{30, 20, 10};
-  game.computeFormation("4-4-2");
+  state().campBonus = CampBonus{30, 20, 10};
+  computeLineTotalsFor(game, "4-4-2");
   expectTotals(893, 734, 335);
-  s().tactic = "4-3-3";
-  game.alletaktikker();
-  EXPECT_EQ(s().totals.attackTotal, 93);
+  state().formation = "4-3-3";
+  recomputeLineTotals(game);
+  EXPECT_EQ(state().totals.attackTotal, 93);
 }
 
 TEST_F(FormationTest, EmptySlotInEitherFormCostsThePenaltyAndGoesNegative) {
   for (const char* empty : {"-", ""}) {
     SCOPED_TRACE(std::string("empty form \"") + empty + "\"");
-    s().spiller[11] = SquadSlot{empty, empty, 0, 0, 0, 0, 0, 0};
-    s().tactic = "4-4-2";
-    game.updateTac();
+    state().squad[11] = SquadSlot{empty, empty, 0, 0, 0, 0, 0, 0};
+    state().formation = "4-4-2";
+    recomputeLineTotals(game);
     expectTotals(863, 714, 158 - 400);
-    s().tactic = "5-4-1";
-    game.updateTac();
-    EXPECT_EQ(s().totals.attackTotal, -400);
+    state().formation = "5-4-1";
+    recomputeLineTotals(game);
+    EXPECT_EQ(state().totals.attackTotal, -400);
   }
 }
 
 TEST_F(FormationTest, WrongLetterPenalisesItsLineOnce) {
-  std::swap(s().spiller[1], s().spiller[2]);  // a defender in goal, the keeper in defence
-  game.alletaktikker();
+  std::swap(state().squad[1], state().squad[2]);  // a defender in goal, the keeper in defence
+  recomputeLineTotals(game);
   expectTotals(463, 714, 325);
 }
 
-TEST_F(FormationTest, UnknownTacticLeavesTheTotalsAsTheyWere) {
-  s().totals = LineTotals{1, 2, 3, 6};
-  s().tactic = "4-4-3";
-  game.updateTac();
-  game.alletaktikker();
+TEST_F(FormationTest, UnknownFormationLeavesTheTotalsAsTheyWere) {
+  state().totals = LineTotals{1, 2, 3, 6};
+  state().formation = "4-4-3";
+  recomputeLineTotals(game);
+  recomputeLineTotals(game);
   expectTotals(1, 2, 3);
 }
 
 TEST_F(FormationTest, RecomputeLeavesTheMessageLineAlone) {
   game.say("first-start hint");
-  game.updateTac();
+  recomputeLineTotals(game);
   EXPECT_EQ(text("dyntxterrorDisplay"), "first-start hint");
 }
 

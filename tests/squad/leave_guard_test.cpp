@@ -31,12 +31,12 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
       SCOPED_TRACE(std::string(stem) + (c.inFieldHeld ? " In" : "") +
                    (c.outFieldHeld ? " Out" : "") + (c.cupRun ? " cup" : ""));
       enter();
-      s().ind = c.inFieldHeld ? held : HoldingArea{};
-      s().ud = c.outFieldHeld ? held : HoldingArea{};
-      s().cup.CupEriGang = c.cupRun;
-      s().cup.whatCupFinal = c.cupRun ? "1/4 Final" : "";
-      s().opponent.clubNameopp = "Real Test";
-      auto squad = s().spiller;
+      state().inField = c.inFieldHeld ? held : HoldingArea{};
+      state().outField = c.outFieldHeld ? held : HoldingArea{};
+      state().cup.running = c.cupRun;
+      state().cup.roundName = c.cupRun ? "1/4 Final" : "";
+      state().opponent.clubName = "Real Test";
+      auto squad = state().squad;
 
       press(std::string(stem) + "_btn1");
 
@@ -44,17 +44,17 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
       if (c.message) {
         EXPECT_EQ(label(), "teamandtactic");
         EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
-        EXPECT_EQ(s().ind.name, c.inFieldHeld ? "Z. Held" : "");
-        EXPECT_EQ(s().ud.name, c.outFieldHeld ? "Z. Held" : "");
-        for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], squad[i]);
+        EXPECT_EQ(state().inField.name, c.inFieldHeld ? "Z. Held" : "");
+        EXPECT_EQ(state().outField.name, c.outFieldHeld ? "Z. Held" : "");
+        for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]);
       } else if (cupLocked) {
         EXPECT_EQ(label(), "teamandtactic");
         EXPECT_EQ(text("dyntxterrorDisplay"), cupLockMessage(game));
       } else {
         EXPECT_EQ(label(), stem);
       }
-      s().ind = s().ud = HoldingArea{};
-      s().cup.CupEriGang = 0;
+      state().inField = state().outField = HoldingArea{};
+      state().cup.running = false;
     }
   }
 }

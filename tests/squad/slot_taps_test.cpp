@@ -37,11 +37,11 @@ const TapCase kTapCases[] = {
 
 struct SlotTapTest : testing::TeamScreenFixture {
   void expectTotalsRecomputed() {
-    LineTotals fresh = computeLineTotals(s(), *findFormation(s().tactic));
-    EXPECT_EQ(s().totals.defenseTotal, fresh.defenseTotal);
-    EXPECT_EQ(s().totals.midfieldTotal, fresh.midfieldTotal);
-    EXPECT_EQ(s().totals.attackTotal, fresh.attackTotal);
-    EXPECT_EQ(s().totals.teamTotal, fresh.teamTotal);
+    LineTotals fresh = computeLineTotals(state(), *findFormation(state().formation));
+    EXPECT_EQ(state().totals.defenseTotal, fresh.defenseTotal);
+    EXPECT_EQ(state().totals.midfieldTotal, fresh.midfieldTotal);
+    EXPECT_EQ(state().totals.attackTotal, fresh.attackTotal);
+    EXPECT_EQ(state().totals.teamTotal, fresh.teamTotal);
   }
 };
 
@@ -52,105 +52,106 @@ TEST_F(SlotTapTest, EachCaseInItsOrder) {
     backend.stage.gotoFrame(2);  // a fresh game for each case
     enter();
     if (c.tappedSlotEmpty) emptyTeamPage(c.tapped);
-    game.alletaktikker();
-    if (c.selectedBefore) press(ud(c.selectedBefore));
-    if (c.outFieldHeld) s().ud = held;
+    recomputeLineTotals(game);
+    if (c.selectedBefore) press(slotButton(c.selectedBefore));
+    if (c.outFieldHeld) state().outField = held;
     showEarlierMessage("an earlier message");
-    auto before = s().spiller;
-    const HoldingArea outBefore = s().ud;
+    auto before = state().squad;
+    const HoldingArea outBefore = state().outField;
 
-    press(ud(c.tapped));
+    press(slotButton(c.tapped));
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
-    EXPECT_EQ(s().dyntxterror, c.message ? c.message : "");
+    EXPECT_EQ(state().message, c.message ? c.message : "");
     for (int i = 1; i <= 11; ++i) {
       EXPECT_EQ(selected(i), i == c.selectedAfter) << "slot " << i;
-      EXPECT_EQ(alpha(ud(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
+      EXPECT_EQ(alpha(slotButton(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
     }
     auto expected = before;
     HoldingArea outExpected = outBefore;
     if (c.effect == Effect::Swap) std::swap(expected[c.tapped], expected[c.selectedBefore]);
     if (c.effect == Effect::TakeOut) {
       const SquadSlot& out = before[c.tapped];
-      outExpected = HoldingArea{out.p, out.spiller, out.f, out.t, out.s, out.o, out.m, out.to};
-      expected[c.tapped] = SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0};
+      outExpected = HoldingArea{out.position, out.name,     out.fitness,   out.technique,
+                                out.shooting, out.overview, out.mentality, out.total};
+      expected[c.tapped] = SquadSlot{"-", "-"};
     }
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(s().spiller[i], expected[i]) << "slot " << i;
-    EXPECT_EQ(s().ud.p, outExpected.p);
-    EXPECT_EQ(s().ud.name, outExpected.name);
-    EXPECT_EQ(s().ud.m, outExpected.m);
-    EXPECT_EQ(s().ud.to, outExpected.to);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], expected[i]) << "slot " << i;
+    EXPECT_EQ(state().outField.position, outExpected.position);
+    EXPECT_EQ(state().outField.name, outExpected.name);
+    EXPECT_EQ(state().outField.mentality, outExpected.mentality);
+    EXPECT_EQ(state().outField.total, outExpected.total);
     expectTotalsRecomputed();
     // Redrawn: the tapped slot's row shows what it now holds.
-    EXPECT_EQ(shown("spiller", c.tapped), s().spiller[c.tapped].spiller);
-    EXPECT_EQ(text("udnameDisplay"), s().ud.name);
-    s().ud = HoldingArea{};  // let the next case leave
+    EXPECT_EQ(shown("spiller", c.tapped), state().squad[c.tapped].name);
+    EXPECT_EQ(text("udnameDisplay"), state().outField.name);
+    state().outField = HoldingArea{};  // let the next case leave
   }
 }
 
 TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
-  press(ud(1));
-  press(ud(7));
-  EXPECT_EQ(slot(1).p, "M");
-  EXPECT_EQ(slot(7).p, "G");
-  EXPECT_EQ(s().totals.defenseTotal, 487);
-  EXPECT_EQ(s().totals.midfieldTotal, 290);
-  EXPECT_EQ(s().totals.attackTotal, 325);
-  EXPECT_EQ(s().totals.teamTotal, 487 + 290 + 325);
+  press(slotButton(1));
+  press(slotButton(7));
+  EXPECT_EQ(slot(1).position, "M");
+  EXPECT_EQ(slot(7).position, "G");
+  EXPECT_EQ(state().totals.defenseTotal, 487);
+  EXPECT_EQ(state().totals.midfieldTotal, 290);
+  EXPECT_EQ(state().totals.attackTotal, 325);
+  EXPECT_EQ(state().totals.teamTotal, 487 + 290 + 325);
   EXPECT_EQ(text("defenseTotalDisplay"), "487");
 
-  press(ud(1));
-  press(ud(7));  // swap back
-  press(ud(7));
-  press(ud(7));  // take the slot-7 midfielder out
-  EXPECT_EQ(s().ud.to, 179);
+  press(slotButton(1));
+  press(slotButton(7));  // swap back
+  press(slotButton(7));
+  press(slotButton(7));  // take the slot-7 midfielder out
+  EXPECT_EQ(state().outField.total, 179);
   EXPECT_EQ(shown("spiller", 7), "-");
   EXPECT_EQ(shown("to", 7), "0");
   EXPECT_EQ(text("udtoDisplay"), "179");
-  EXPECT_EQ(s().totals.midfieldTotal, 135);
-  EXPECT_EQ(s().totals.teamTotal, 863 + 135 + 325);
+  EXPECT_EQ(state().totals.midfieldTotal, 135);
+  EXPECT_EQ(state().totals.teamTotal, 863 + 135 + 325);
 }
 
 TEST_F(SlotTapTest, SlotTwoTracesItsNameAroundASwapWithTheKeeper) {
-  const std::string keeper = slot(1).spiller, defender = slot(2).spiller;
+  const std::string keeper = slot(1).name, defender = slot(2).name;
   backend.take();
-  press(ud(1));
-  press(ud(2));
+  press(slotButton(1));
+  press(slotButton(2));
   EXPECT_EQ(backend.take().trace, (std::vector<std::string>{defender, keeper}));
   // The other way round, or another pair, traces nothing.
-  press(ud(2));
-  press(ud(1));
-  press(ud(3));
-  press(ud(2));
+  press(slotButton(2));
+  press(slotButton(1));
+  press(slotButton(3));
+  press(slotButton(2));
   EXPECT_TRUE(backend.take().trace.empty());
 }
 
 TEST_F(SlotTapTest, SelectionSurvivesOtherButtonsAndLeavingTheScreen) {
   const SquadSlot six = slot(6), three = slot(3);
-  press(ud(6));
+  press(slotButton(6));
   press("tactic433");
   press("replaceout_btn");  // refused: full bench
   press("home_btn1");
   ASSERT_EQ(label(), "home");
   enter();
   EXPECT_TRUE(selected(6));
-  press(ud(3));
+  press(slotButton(3));
   EXPECT_EQ(slot(3), six);
   EXPECT_EQ(slot(6), three);
-  EXPECT_EQ(selectedCount(), 0);
+  EXPECT_FALSE(state().selectedSlot);
 }
 
 TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   press("tactic352");
-  press(ud(4));
-  press(ud(4));  // a defender out ...
+  press(slotButton(4));
+  press(slotButton(4));  // a defender out ...
   press("replaceout_btn");
-  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + s().ud.name);
-  press(ind(12));  // ... the bench defender in
+  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + state().outField.name);
+  press(benchButton(12));  // ... the bench defender in
   press("replaceout_btn");
   press("replacein_btn");
-  press(ud(5));  // and a selection left standing
-  const auto squad = s().spiller;
+  press(slotButton(5));  // and a selection left standing
+  const auto squad = state().squad;
   press("home_btn1");
   go("playdollar");
   press("playDollarPilOp_btn");
@@ -159,13 +160,13 @@ TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   ASSERT_EQ(label(), "result");
   press("teamandtactic_btn13");
 
-  EXPECT_EQ(s().tactic, "3-5-2");
+  EXPECT_EQ(state().formation, "3-5-2");
   EXPECT_EQ(text("tacticDisplay"), "3-5-2");
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(slot(i), squad[i]) << "slot " << i;
   expectTotalsRecomputed();
   EXPECT_TRUE(selected(5));
-  EXPECT_EQ(alpha(ud(5)), 0.5);
-  press(ud(11));
+  EXPECT_EQ(alpha(slotButton(5)), 0.5);
+  press(slotButton(11));
   EXPECT_EQ(slot(11), squad[5]);
   EXPECT_EQ(slot(5), squad[11]);
 }
@@ -173,12 +174,12 @@ TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
 TEST_F(SlotTapTest, SwappingTwoEmptySlotsStillRecomputesAndEndsTheSelection) {
   emptyTeamPage(2);
   emptyTeamPage(10);
-  s().totals = LineTotals{1, 2, 3, 6};  // stale on purpose
-  press(ud(2));
-  press(ud(10));
-  EXPECT_EQ(slot(2).spiller, "-");
-  EXPECT_EQ(slot(10).spiller, "-");
-  EXPECT_EQ(selectedCount(), 0);
+  state().totals = LineTotals{1, 2, 3, 6};  // stale on purpose
+  press(slotButton(2));
+  press(slotButton(10));
+  EXPECT_EQ(slot(2).name, "-");
+  EXPECT_EQ(slot(10).name, "-");
+  EXPECT_FALSE(state().selectedSlot);
   expectTotalsRecomputed();
 }
 

@@ -7,7 +7,7 @@
 
 namespace dd::testing {
 
-inline const char* const kHint =
+inline const char* const kTeamScreenHint =
     "Please, check-out the instructions, if you don`t know how to switch a players position, or "
     "substitute players.";
 inline const char* const kEmptyPosition =
@@ -20,22 +20,10 @@ struct TeamScreenFixture : GameFixture {
   }
   void enter() { go("teamandtactic"); }
 
-  // The slot's button and its row's fields.
-  static std::string ud(int i) { return "ud_btn" + std::to_string(i); }
-  static std::string ind(int j) { return "ind_btn" + std::to_string(j); }
-  std::string shown(const char* column, int i) {
-    return text(std::string(column) + std::to_string(i) + "Display");
-  }
-
-  SquadSlot& slot(int i) { return s().spiller[i]; }
-  void emptyTeamPage(int i) { slot(i) = SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0}; }
-  void emptyMarket(int i) { slot(i) = SquadSlot{}; }
-  bool selected(int i) { return s().ud_btntxt[i] == "alpha50"; }
-  int selectedCount() {
-    int n = 0;
-    for (int i = 1; i <= 11; ++i) n += selected(i);
-    return n;
-  }
+  // The slot's button and the bench slot's.
+  static std::string slotButton(int i) { return "ud_btn" + std::to_string(i); }
+  static std::string benchButton(int j) { return "ind_btn" + std::to_string(j); }
+  bool selected(int i) { return state().selectedSlot == i; }
   double alpha(const std::string& name) { return backend.stage.alpha(name); }
   // A message written earlier, to see that a successful edit keeps it.
   void showEarlierMessage(const std::string& m) { game.say(m); }

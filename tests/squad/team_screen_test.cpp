@@ -19,14 +19,14 @@ struct TeamScreenTest : testing::TeamScreenFixture {
 };
 
 TEST_F(TeamScreenTest, EntryShowsHintSheetAndEmptyHoldingAreas) {
-  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kHint);
+  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kTeamScreenHint);
   for (int i = 1; i <= 16; ++i) {
     const SquadSlot& x = slot(i);
-    EXPECT_EQ(shown("p", i), x.p);
-    EXPECT_EQ(shown("spiller", i), x.spiller);
-    EXPECT_EQ(shown("f", i), std::to_string(x.f));
-    EXPECT_EQ(shown("m", i), std::to_string(x.m));
-    EXPECT_EQ(shown("to", i), std::to_string(x.to));
+    EXPECT_EQ(shown("p", i), x.position);
+    EXPECT_EQ(shown("spiller", i), x.name);
+    EXPECT_EQ(shown("f", i), std::to_string(x.fitness));
+    EXPECT_EQ(shown("m", i), std::to_string(x.mentality));
+    EXPECT_EQ(shown("to", i), std::to_string(x.total));
   }
   EXPECT_EQ(shown("to", 8), "198");
   EXPECT_EQ(text("defenseTotalDisplay"), "863");
@@ -45,8 +45,8 @@ TEST_F(TeamScreenTest, SheetWritesOnlyFieldsTheScreenPlaces) {
   std::size_t before = backend.stage.strayWrites();
   enter();
   press("tactic451");
-  press(ud(3));
-  press(ind(12));
+  press(slotButton(3));
+  press(benchButton(12));
   EXPECT_EQ(backend.stage.strayWrites(), before) << backend.stage.strayNames().back();
 }
 
@@ -64,8 +64,8 @@ TEST_F(TeamScreenTest, WiresEveryButtonToItsHandlerAndLeavesItsOwnBarButton) {
   };
   for (const char* t : {"442", "433", "541", "244", "334", "451", "343", "352", "235"})
     wiring[std::string("tactic") + t] = std::string("as3tactic") + t;
-  for (int i = 1; i <= 11; ++i) wiring[ud(i)] = "as3udbtn" + std::to_string(i);
-  for (int j = 12; j <= 16; ++j) wiring[ind(j)] = "as3indbtn" + std::to_string(j);
+  for (int i = 1; i <= 11; ++i) wiring[slotButton(i)] = "as3udbtn" + std::to_string(i);
+  for (int j = 12; j <= 16; ++j) wiring[benchButton(j)] = "as3indbtn" + std::to_string(j);
   for (int entry = 0; entry < 5; ++entry) {
     go("home");
     enter();
@@ -83,16 +83,16 @@ TEST_F(TeamScreenTest, OneHandlerRunPerPressAfterManyEntries) {
     press("home_btn1");
     enter();
   }
-  const std::string bench = slot(12).spiller;
-  press(ind(12));  // a second run would refuse: the slot is empty by then
-  EXPECT_EQ(s().ind.name, bench);
-  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kHint);
-  press(ud(4));  // a second run would take the player out
+  const std::string bench = slot(12).name;
+  press(benchButton(12));  // a second run would refuse: the slot is empty by then
+  EXPECT_EQ(state().inField.name, bench);
+  EXPECT_EQ(text("dyntxterrorDisplay"), testing::kTeamScreenHint);
+  press(slotButton(4));  // a second run would take the player out
   EXPECT_TRUE(selected(4));
-  EXPECT_TRUE(s().ud.empty());
+  EXPECT_TRUE(state().outField.empty());
   press("replacein_btn");  // no room: the line-up is full
   press("tactic433");
-  EXPECT_EQ(s().tactic, "4-3-3");
+  EXPECT_EQ(state().formation, "4-3-3");
 }
 
 TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageForm) {
@@ -104,8 +104,8 @@ TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageFor
   expectRowShows(7, "", "");
   expectRowShows(15, "", "");
   expectRowShows(9, "-", "-");
-  for (int i : {7, 9, 15}) EXPECT_EQ(slot(i), (SquadSlot{"-", "-", 0, 0, 0, 0, 0, 0})) << i;
-  EXPECT_EQ(slot(8).spiller, s().spiller[8].spiller);
+  for (int i : {7, 9, 15}) EXPECT_EQ(slot(i), (SquadSlot{"-", "-"})) << i;
+  EXPECT_EQ(slot(8).name, state().squad[8].name);
 
   press("tactic442");
   expectRowShows(7, "-", "-");
@@ -120,38 +120,38 @@ TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageFor
 TEST_F(TeamScreenTest, EntryShowsTheTotalsWithABoughtCampAsTheyStand) {
   press("trainingcamp_btn1");
   press("trainingCamp1_btn");
-  const CampBonus camp = s().camp;
-  ASSERT_GT(camp.trainingcampdefense + camp.trainingcampmidfield + camp.trainingcampattack, 0);
+  const CampBonus camp = state().campBonus;
+  ASSERT_GT(camp.defense + camp.midfield + camp.attack, 0);
   press("teamandtactic_btn3");
-  EXPECT_EQ(text("defenseTotalDisplay"), std::to_string(863 + camp.trainingcampdefense));
-  EXPECT_EQ(text("midfieldTotalDisplay"), std::to_string(714 + camp.trainingcampmidfield));
-  EXPECT_EQ(text("attackTotalDisplay"), std::to_string(325 + camp.trainingcampattack));
+  EXPECT_EQ(text("defenseTotalDisplay"), std::to_string(863 + camp.defense));
+  EXPECT_EQ(text("midfieldTotalDisplay"), std::to_string(714 + camp.midfield));
+  EXPECT_EQ(text("attackTotalDisplay"), std::to_string(325 + camp.attack));
 }
 
 TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
-  press(ud(3));
-  ASSERT_EQ(alpha(ud(3)), 0.5);
+  press(slotButton(3));
+  ASSERT_EQ(alpha(slotButton(3)), 0.5);
   press("home_btn1");
-  backend.stage.setAlpha(ud(3), 1.0);  // whatever the stage kept of the look meanwhile
+  backend.stage.setAlpha(slotButton(3), 1.0);  // whatever the stage kept of the look meanwhile
   enter();
   EXPECT_TRUE(selected(3));
-  EXPECT_EQ(alpha(ud(3)), 0.5);
+  EXPECT_EQ(alpha(slotButton(3)), 0.5);
 
   backend.stage.gotoFrame(2);  // a restart clears every mark
   ASSERT_EQ(label(), "home");
   enter();
-  EXPECT_EQ(selectedCount(), 0);
-  for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(ud(i)), 1.0) << "slot " << i;
+  EXPECT_FALSE(state().selectedSlot);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(alpha(slotButton(i)), 1.0) << "slot " << i;
 }
 
 TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingErrorThatNeverDeletesHim) {
-  for (HoldingArea GameState::*area : {&GameState::ind, &GameState::ud}) {
+  for (HoldingArea GameState::*area : {&GameState::inField, &GameState::outField}) {
     go("home");
-    s().*area = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
+    state().*area = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
     EXPECT_DEBUG_DEATH(enter(), "held player");
     // A build without the check keeps him, shown in his area.
-    EXPECT_EQ((s().*area).name, "Z. Held");
-    s().*area = HoldingArea{};
+    EXPECT_EQ((state().*area).name, "Z. Held");
+    state().*area = HoldingArea{};
   }
 }
 

@@ -26,24 +26,24 @@ TEST_F(StartValuesTest, StartUpHandsTheKeyCachesAndAsksForAnAdvertInThatOrder) {
 }
 
 TEST_F(StartValuesTest, ClubMoneyFormationAndStadiumStartAsInEveryNewGame) {
-  EXPECT_EQ(s().clubName, "FC Boca");
-  EXPECT_EQ(s().gameMoney, 5000);
-  EXPECT_EQ(s().performanceMood, 0);
-  EXPECT_EQ(s().tactic, "4-4-2");
-  EXPECT_EQ(s().totals.defenseTotal, 863);
-  EXPECT_EQ(s().totals.midfieldTotal, 714);
-  EXPECT_EQ(s().totals.attackTotal, 325);
-  EXPECT_EQ(s().totals.teamTotal, 863 + 714 + 325);
-  EXPECT_EQ(s().stadion.stadionName, "Vezenzi");
-  EXPECT_EQ(s().stadion.stadionCapacity, 5000);
-  EXPECT_EQ(s().stadion.stadionRating, 0);
-  EXPECT_EQ(s().stadionForSale[5].stadionName, "Deverteuil");
-  EXPECT_EQ(s().stadionForSale[5].stadionPrice, 15000);
-  EXPECT_EQ(s().cup.CupEriGang, 0);
-  EXPECT_EQ(s().cup.whatCupFinal, "");
-  EXPECT_EQ(s().buyplayer[2].buyplayerName, "Mibbs");
-  EXPECT_EQ(s().buyplayer[2].buyplayerP, "Q");
-  EXPECT_EQ(s().opponent.teamTotalopp, 863 + 714 + 325);
+  EXPECT_EQ(state().clubName, "FC Boca");
+  EXPECT_EQ(state().gameMoney, 5000);
+  EXPECT_EQ(state().performanceMood, 0);
+  EXPECT_EQ(state().formation, "4-4-2");
+  EXPECT_EQ(state().totals.defenseTotal, 863);
+  EXPECT_EQ(state().totals.midfieldTotal, 714);
+  EXPECT_EQ(state().totals.attackTotal, 325);
+  EXPECT_EQ(state().totals.teamTotal, 863 + 714 + 325);
+  EXPECT_EQ(state().stadium.name, "Vezenzi");
+  EXPECT_EQ(state().stadium.capacity, 5000);
+  EXPECT_EQ(state().stadium.rating, 0);
+  EXPECT_EQ(state().stadiumsForSale[5].name, "Deverteuil");
+  EXPECT_EQ(state().stadiumsForSale[5].price, 15000);
+  EXPECT_FALSE(state().cup.running);
+  EXPECT_EQ(state().cup.roundName, "");
+  EXPECT_EQ(state().transferOffers[2].player.name, "Mibbs");
+  EXPECT_EQ(state().transferOffers[2].player.position, "Q");
+  EXPECT_EQ(state().opponent.totals.teamTotal, 863 + 714 + 325);
 }
 
 TEST_F(StartValuesTest, StartingSquadFillsAllSixteenSlotsWithDistinctNames) {
@@ -51,27 +51,28 @@ TEST_F(StartValuesTest, StartingSquadFillsAllSixteenSlotsWithDistinctNames) {
                             158, 158, 167, 120, 114, 126, 87,  158};
   std::set<std::string> names;
   for (int i = 1; i <= 16; ++i) {
-    const SquadSlot& slot = s().spiller[i];
-    EXPECT_EQ(slot.to, totals[i - 1]) << "slot " << i;
-    EXPECT_EQ(slot.to, slot.f + slot.t + slot.s + slot.o + slot.m);
+    const SquadSlot& slot = state().squad[i];
+    EXPECT_EQ(slot.total, totals[i - 1]) << "slot " << i;
+    EXPECT_EQ(slot.total,
+              slot.fitness + slot.technique + slot.shooting + slot.overview + slot.mentality);
     // An initial, a full stop, a blank and a surname.
-    ASSERT_GE(slot.spiller.size(), 4u);
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(slot.spiller[0])));
-    EXPECT_EQ(slot.spiller.substr(1, 2), ". ");
-    EXPECT_TRUE(isStartingPlayerName(slot.spiller));
-    names.insert(slot.spiller);
+    ASSERT_GE(slot.name.size(), 4u);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(slot.name[0])));
+    EXPECT_EQ(slot.name.substr(1, 2), ". ");
+    EXPECT_TRUE(isStartingPlayerName(slot.name));
+    names.insert(slot.name);
   }
   EXPECT_EQ(names.size(), 16u);
-  EXPECT_EQ(s().spiller[1].p, "G");
-  EXPECT_EQ(s().spiller[12].p, "D");
+  EXPECT_EQ(state().squad[1].position, "G");
+  EXPECT_EQ(state().squad[12].position, "D");
 }
 
 TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeClock) {
   std::size_t timersAtStart = backend.scheduler.liveTimers();
-  s().gameMoney = 12;
-  s().spiller[3] = SquadSlot{"", "", 0, 0, 0, 0, 0, 0};
-  s().stadion.stadionName = "Sion";
-  s().cup.CupEriGang = 1;
+  state().gameMoney = 12;
+  state().squad[3] = SquadSlot{};
+  state().stadium.name = "Sion";
+  state().cup.running = true;
   backend.take();
   wait(2500);
   // Both restart roads arrive at frame 2; arriving twice must not leave two clocks.
@@ -79,11 +80,11 @@ TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeCl
   backend.stage.gotoFrame(kInitialValuesFrame);
   backend.stage.gotoFrame(kInitialValuesFrame);
   EXPECT_EQ(backend.scheduler.liveTimers(), timersAtStart);
-  EXPECT_EQ(s().gameMoney, 5000);
-  EXPECT_EQ(s().spiller[3].spiller, kStartingSquad[2].spiller);
-  EXPECT_EQ(s().stadion.stadionName, "Vezenzi");
-  EXPECT_EQ(s().cup.CupEriGang, 0);
-  EXPECT_EQ(static_cast<std::uint32_t>(s().startTime), 2500u);
+  EXPECT_EQ(state().gameMoney, 5000);
+  EXPECT_EQ(state().squad[3].name, kStartingSquad[2].name);
+  EXPECT_EQ(state().stadium.name, "Vezenzi");
+  EXPECT_FALSE(state().cup.running);
+  EXPECT_EQ(static_cast<std::uint32_t>(state().playStartTime), 2500u);
   auto r = backend.take();
   for (const auto& call : r.ads) EXPECT_NE(call, "setPublisherKey");
   for (const auto& call : r.ads) EXPECT_NE(call, "cacheAds");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,21 @@ class GameFixture : public ::testing::Test {
   const std::string& text(std::string_view name) const { return backend.stage.text(name); }
   int frame() const { return backend.stage.frame(); }
   const std::string& label() const { return backend.stage.label(); }
-  GameState& s() { return game.s; }
+  GameState& state() { return game.state; }
+
+  // The random draws the game takes next, in order.
+  void queue(std::initializer_list<double> draws) {
+    for (double u : draws) backend.random.queue(u);
+  }
+  // Squad slot i, and the two forms of an empty one.
+  SquadSlot& slot(int i) { return state().squad[i]; }
+  void emptyTeamPage(int i) { slot(i) = SquadSlot{"-", "-"}; }
+  void emptyMarket(int i) { slot(i) = SquadSlot{}; }
+  const std::string& message() const { return text("dyntxterrorDisplay"); }
+  // Field k of a numbered column ("p", "buyprice" ...): "<column><k>Display".
+  const std::string& shown(std::string_view column, int k) const {
+    return text(std::string(column) + std::to_string(k) + "Display");
+  }
 
   headless::Backend backend;
   Game game;

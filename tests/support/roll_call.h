@@ -15,11 +15,14 @@ using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, 
 
 inline std::vector<Player> rollCall(const GameState& s) {
   std::vector<Player> all;
-  for (const SquadSlot& x : s.spiller)
-    if (x.spiller != kMarketEmpty && x.spiller != kTeamPageEmpty)
-      all.emplace_back(x.p, x.spiller, x.f, x.t, x.s, x.o, x.m, x.to);
-  for (const HoldingArea* a : {&s.ud, &s.ind})
-    if (!a->empty()) all.emplace_back(a->p, a->name, a->f, a->t, a->s, a->o, a->m, a->to);
+  for (const SquadSlot& x : s.squad)
+    if (x.name != kMarketEmpty && x.name != kTeamPageEmpty)
+      all.emplace_back(x.position, x.name, x.fitness, x.technique, x.shooting, x.overview,
+                       x.mentality, x.total);
+  for (const HoldingArea* a : {&s.outField, &s.inField})
+    if (!a->empty())
+      all.emplace_back(a->position, a->name, a->fitness, a->technique, a->shooting, a->overview,
+                       a->mentality, a->total);
   std::sort(all.begin(), all.end());
   return all;
 }
