@@ -227,7 +227,11 @@ inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream&
     if (c.verb == "down" || c.verb == "tap") pointers.down(who, c.at.x, c.at.y);
     if (c.verb == "move") pointers.move(who, c.at.x, c.at.y);
     if (c.verb == "up" || c.verb == "tap") pointers.up(who, c.at.x, c.at.y);
-    if (c.verb == "cancel") pointers.cancel(who);
+    // As a browser reports a cancelled touch: the cancel, then a lift where it was.
+    if (c.verb == "cancel") {
+      pointers.cancel(who);
+      pointers.up(who, c.at.x, c.at.y);
+    }
   } else if (c.verb == "wait") {
     b.advance(*wholeNumber(c.args[0]));
   } else if (c.verb == "until") {
