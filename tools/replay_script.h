@@ -8,10 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <cstdio>
 #include <iostream>
 #include <istream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -127,8 +127,8 @@ inline PointerAt pointerStep(const Command& c, const dd::Layout& layout,
       if (!(k ? y : x)) throw ScriptError{c.line, "bad coordinate: " + c.args[k]};
     if (!(*x >= 0 && *x < layout.width && *y >= 0 && *y < layout.height))
       throw ScriptError{c.line, "outside the " + std::to_string(layout.width) + "x" +
-                                    std::to_string(layout.height) + " stage: " + c.args[0] +
-                                    " " + c.args[1]};
+                                    std::to_string(layout.height) + " stage: " + c.args[0] + " " +
+                                    c.args[1]};
     at.x = *x;
     at.y = *y;
   }

@@ -72,12 +72,24 @@ struct PressTrackerTable : ::testing::Test {
       const PointerInput::Pointer who{0, s.pointer};
       const double x = *s.at == 'a' ? 50 : *s.at == 'b' ? 250 : 150, y = *s.at ? 20 : 300;
       switch (s.act) {
-        case Act::Down: pointers.down(who, x, y); break;
-        case Act::Move: pointers.move(who, x, y); break;
-        case Act::Up: pointers.up(who, x, y); break;
-        case Act::Cancel: pointers.cancel(who); break;
-        case Act::DropAll: pointers.dropAll(); break;
-        case Act::NextScreen: backend.stage.deliver([this] { backend.stage.gotoFrame(2); }); break;
+        case Act::Down:
+          pointers.down(who, x, y);
+          break;
+        case Act::Move:
+          pointers.move(who, x, y);
+          break;
+        case Act::Up:
+          pointers.up(who, x, y);
+          break;
+        case Act::Cancel:
+          pointers.cancel(who);
+          break;
+        case Act::DropAll:
+          pointers.dropAll();
+          break;
+        case Act::NextScreen:
+          backend.stage.deliver([this] { backend.stage.gotoFrame(2); });
+          break;
       }
     }
   }

@@ -24,11 +24,14 @@ namespace dd::sdl {
 
 namespace {
 EM_JS(void, listenForTouchCancels, (), {
-  window.addEventListener('touchcancel', function(e) {
-    if (e.target !== Module['canvas']) return;
-    for (var i = 0; i < e.changedTouches.length; ++i)
-      Module['_dugout_touch_cancelled'](e.changedTouches[i].identifier | 0);
-  }, true);
+  window.addEventListener(
+      'touchcancel',
+      function(e) {
+        if (e.target != = Module['canvas']) return;
+        for (var i = 0; i < e.changedTouches.length; ++i)
+          Module['_dugout_touch_cancelled'](e.changedTouches[i].identifier | 0);
+      },
+      true);
 });
 }  // namespace
 
