@@ -23,16 +23,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dugout_touch_cancelled(int identifier) {
 namespace dd::sdl {
 
 namespace {
+// clang-format off
 EM_JS(void, listenForTouchCancels, (), {
-  window.addEventListener(
-      'touchcancel',
-      function(e) {
-        if (e.target != = Module['canvas']) return;
-        for (var i = 0; i < e.changedTouches.length; ++i)
-          Module['_dugout_touch_cancelled'](e.changedTouches[i].identifier | 0);
-      },
-      true);
+  window.addEventListener('touchcancel', function(e) {
+    if (e.target !== Module['canvas']) return;
+    for (var i = 0; i < e.changedTouches.length; ++i)
+      Module['_dugout_touch_cancelled'](e.changedTouches[i].identifier | 0);
+  }, true);
 });
+// clang-format on
 }  // namespace
 
 void watchTouchCancels() {
