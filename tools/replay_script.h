@@ -107,12 +107,16 @@ inline void checkTarget(const Command& c, const dd::Layout& layout) {
 inline bool isPointerVerb(const std::string& verb) {
   return verb == "down" || verb == "move" || verb == "up" || verb == "cancel" || verb == "tap";
 }
+// The pointer commands that name a point; `up` and `cancel` happen where the pointer is.
+inline bool takesPoint(const std::string& verb) {
+  return verb == "down" || verb == "move" || verb == "tap";
+}
 
 // Reads a pointer command (X Y first where it takes a point, then the optional POINTER)
 // against the pointers the script has put down so far, and notes what it leaves down.
 inline PointerAt pointerStep(const Command& c, const dd::Layout& layout,
                              std::map<std::int64_t, PointerAt>& down) {
-  const bool withPoint = c.verb == "down" || c.verb == "move" || c.verb == "tap";
+  const bool withPoint = takesPoint(c.verb);
   const bool needsDown = c.verb != "down" && c.verb != "tap";
   const std::size_t pointerArg = withPoint ? 2 : 0;
   PointerAt at;
@@ -184,8 +188,7 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
       if (c.args.size() == 2) time(c.args[1]);
       checkTarget(c, layout);
     } else if (isPointerVerb(c.verb)) {
-      const bool withPoint = c.verb == "down" || c.verb == "move" || c.verb == "tap";
-      need(withPoint ? 2 : 0, withPoint ? 3 : 1);
+      need(takesPoint(c.verb) ? 2 : 0, takesPoint(c.verb) ? 3 : 1);
       c.at = pointerStep(c, layout, down);
     } else if (c.verb == "dump" || c.verb == "events") {
       need(0, 0);

@@ -49,5 +49,35 @@ TEST(BackendSeam, EitherBackendRunsTheHomeClockAndDeliversAPress) {
   }
 }
 
+TEST(BackendSeam, EitherBackendMakesTheSamePressesOfItsPointers) {
+  for (const Platform& p : kPlatforms) {
+    SCOPED_TRACE(p.name);
+    auto backend = p.make();
+    Game game(backend->services(), kScreenTable);
+    Stage& stage = backend->services().stage;
+    game.start();
+    ASSERT_TRUE(backend->runFor(0));
+    const SDL_FPoint cup = centreOf(stageLayout(), stage.frame(), "playcup_btn"),
+                     dollar = centreOf(stageLayout(), stage.frame(), "playdollar_btn");
+    PointerInput& pointers = backend->pointers();
+    const PointerInput::Pointer first{0, 1}, second{0, 2};
+
+    // Slid off Cup before the lift: nothing.
+    pointers.down(first, cup.x, cup.y);
+    pointers.move(first, cup.x, 200);
+    pointers.up(first, cup.x, cup.y);
+    ASSERT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "home");
+
+    // A second pointer on $$$ takes over from the first, held on Cup.
+    pointers.down(first, cup.x, cup.y);
+    pointers.down(second, dollar.x, dollar.y);
+    pointers.up(second, dollar.x, dollar.y);
+    pointers.up(first, cup.x, cup.y);
+    ASSERT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "playdollar");
+  }
+}
+
 }  // namespace
 }  // namespace dd::sdl::testing
