@@ -27,15 +27,23 @@ const Platform kPlatforms[] = {
      }},
 };
 
+// The game started on a backend and standing on the home screen.
+struct Started {
+  explicit Started(const Platform& p) : backend(p.make()), game(backend->services(), kScreenTable) {
+    game.start();
+    EXPECT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "home");
+  }
+  std::unique_ptr<dd::Backend> backend;
+  Game game;
+  Stage& stage = backend->services().stage;
+};
+
 TEST(BackendSeam, EitherBackendRunsTheHomeClockAndDeliversAPress) {
   for (const Platform& p : kPlatforms) {
     SCOPED_TRACE(p.name);
-    auto backend = p.make();
-    Game game(backend->services(), kScreenTable);
-    Stage& stage = backend->services().stage;
-    game.start();
-    ASSERT_TRUE(backend->runFor(0));
-    ASSERT_EQ(stage.label(), "home");
+    Started started(p);
+    auto& [backend, game, stage] = started;
     EXPECT_EQ(stage.text("time_txt"), "00:00:00");
 
     // Time passes on the backend's own clock and runs the home screen's timer on the way.
@@ -52,11 +60,8 @@ TEST(BackendSeam, EitherBackendRunsTheHomeClockAndDeliversAPress) {
 TEST(BackendSeam, EitherBackendMakesTheSamePressesOfItsPointers) {
   for (const Platform& p : kPlatforms) {
     SCOPED_TRACE(p.name);
-    auto backend = p.make();
-    Game game(backend->services(), kScreenTable);
-    Stage& stage = backend->services().stage;
-    game.start();
-    ASSERT_TRUE(backend->runFor(0));
+    Started started(p);
+    auto& [backend, game, stage] = started;
     const SDL_FPoint cup = centreOf(stageLayout(), stage.frame(), "playcup_btn"),
                      dollar = centreOf(stageLayout(), stage.frame(), "playdollar_btn");
     PointerInput& pointers = backend->pointers();
