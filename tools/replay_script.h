@@ -1,22 +1,17 @@
 // The replay script: parsing and running its commands against the real game
-// on the headless backend. Shared by dugout-replay and dugout-shot.
-//
-//   seed N            seed the random engine (default 1), before the first draw
-//   rand U ...        queue exact draws in [0, 1), used before the engine
-//   press NAME        press an instance of the current screen
-//   wait MS           advance virtual time, running everything due
-//   until WHERE [MS]  advance until the frame is WHERE (label or number), at most MS (60000)
-//   dump              the current screen as one JSON line
-//   events            the service calls since the last `events`, as one JSON line
+// on the headless backend. Shared by dugout-replay and dugout-shot; the commands
+// are listed in kUsage below.
 //
 // A malformed script is refused as a whole, before anything runs.
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <istream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -33,10 +28,37 @@
 
 namespace dd::replay {
 
+inline constexpr const char* kUsage =
+    R"(A replay script, one command a line (blank lines and # comments are skipped):
+  seed N                 seed the random engine (default 1), before the first draw
+  rand U ...             queue exact draws in [0, 1), used before the engine
+  press NAME             press an instance of the current screen
+  down X Y [POINTER]     a pointer goes down at X, Y (stage pixels, 800 x 480)
+  move X Y [POINTER]     a pointer that is down moves to X, Y
+  up [POINTER]           a pointer that is down is lifted where it is
+  cancel [POINTER]       the system takes a pointer that is down away (a cancelled touch)
+  tap X Y [POINTER]      down and up at X, Y
+  wait MS                advance virtual time, running everything due
+  until WHERE [MS]       advance until the frame is WHERE (label or number), at most MS (60000)
+  dump                   the current screen as one JSON line
+  events                 the service calls since the last `events`, as one JSON line
+POINTER is a whole number naming a finger, 1 when left out. A press acts when its
+pointer is lifted over the button it went down on; a pointer going down cancels the
+press another one holds.
+)";
+
+// A pointer command's pointer and point, settled when the script is read: `up` and
+// `cancel` happen where the pointer was last put down or moved.
+struct PointerAt {
+  std::int64_t pointer = 1;
+  double x = 0, y = 0;
+};
+
 struct Command {
   int line;
   std::string verb;
   std::vector<std::string> args;
+  PointerAt at{};
 };
 
 struct ScriptError {
@@ -55,15 +77,22 @@ inline std::optional<std::uint64_t> wholeNumber(const std::string& s) {
 // rather than wrapped round or left to run for ages.
 inline constexpr std::uint64_t kLongestTimeMs = 0xFFFFFFFFu;
 
-inline std::optional<double> unitDraw(const std::string& s) {
+// A decimal number written whole: nothing before or after it.
+inline std::optional<double> decimal(const std::string& s) {
   try {
     std::size_t used = 0;
-    double u = std::stod(s, &used);
-    if (used != s.size() || !(u >= 0.0 && u < 1.0)) return std::nullopt;
-    return u;
+    double v = std::stod(s, &used);
+    if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
   } catch (...) {
     return std::nullopt;
   }
+}
+
+inline std::optional<double> unitDraw(const std::string& s) {
+  auto u = decimal(s);
+  if (!u || !(*u >= 0.0 && *u < 1.0)) return std::nullopt;
+  return u;
 }
 
 // Refuses an `until` aimed at no frame of the timeline: it could never be reached, and
@@ -75,9 +104,53 @@ inline void checkTarget(const Command& c, const dd::Layout& layout) {
   if (!known) throw ScriptError{c.line, "no frame of the timeline is " + c.args[0]};
 }
 
+inline bool isPointerVerb(const std::string& verb) {
+  return verb == "down" || verb == "move" || verb == "up" || verb == "cancel" || verb == "tap";
+}
+// The pointer commands that name a point; `up` and `cancel` happen where the pointer is.
+inline bool takesPoint(const std::string& verb) {
+  return verb == "down" || verb == "move" || verb == "tap";
+}
+
+// Reads a pointer command (X Y first where it takes a point, then the optional POINTER)
+// against the pointers the script has put down so far, and notes what it leaves down.
+inline PointerAt pointerStep(const Command& c, const dd::Layout& layout,
+                             std::map<std::int64_t, PointerAt>& down) {
+  const bool withPoint = takesPoint(c.verb);
+  const bool needsDown = c.verb != "down" && c.verb != "tap";
+  const std::size_t pointerArg = withPoint ? 2 : 0;
+  PointerAt at;
+  if (c.args.size() > pointerArg) {
+    auto n = wholeNumber(c.args[pointerArg]);
+    if (!n || *n > INT32_MAX) throw ScriptError{c.line, "bad pointer: " + c.args[pointerArg]};
+    at.pointer = static_cast<std::int64_t>(*n);
+  }
+  if (withPoint) {
+    auto x = decimal(c.args[0]), y = decimal(c.args[1]);
+    for (std::size_t k : {0u, 1u})
+      if (!(k ? y : x)) throw ScriptError{c.line, "bad coordinate: " + c.args[k]};
+    if (!(*x >= 0 && *x < layout.width && *y >= 0 && *y < layout.height))
+      throw ScriptError{c.line, "outside the " + std::to_string(layout.width) + "x" +
+                                    std::to_string(layout.height) + " stage: " + c.args[0] + " " +
+                                    c.args[1]};
+    at.x = *x;
+    at.y = *y;
+  }
+  auto held = down.find(at.pointer);
+  if (needsDown && held == down.end())
+    throw ScriptError{c.line, "pointer " + std::to_string(at.pointer) + " is not down"};
+  if (!withPoint) at = held->second;
+  if (c.verb == "down" || c.verb == "move")
+    down[at.pointer] = at;
+  else
+    down.erase(at.pointer);
+  return at;
+}
+
 // Checks every line, in line order, before anything runs.
 inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
   std::vector<Command> commands;
+  std::map<std::int64_t, PointerAt> down;  // the pointers down so far, where they are
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
@@ -114,6 +187,9 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
       need(1, 2);
       if (c.args.size() == 2) time(c.args[1]);
       checkTarget(c, layout);
+    } else if (isPointerVerb(c.verb)) {
+      need(takesPoint(c.verb) ? 2 : 0, takesPoint(c.verb) ? 3 : 1);
+      c.at = pointerStep(c, layout, down);
     } else if (c.verb == "dump" || c.verb == "events") {
       need(0, 0);
     } else {
@@ -148,6 +224,17 @@ inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream&
       throw ScriptError{c.line, "the current screen (frame " + std::to_string(b.stage.frame()) +
                                     ") does not place " + c.args[0]};
     b.stage.press(c.args[0]);
+  } else if (isPointerVerb(c.verb)) {
+    dd::PointerInput& pointers = b.pointers();
+    const dd::PointerInput::Pointer who{0, c.at.pointer};
+    if (c.verb == "down" || c.verb == "tap") pointers.down(who, c.at.x, c.at.y);
+    if (c.verb == "move") pointers.move(who, c.at.x, c.at.y);
+    if (c.verb == "up" || c.verb == "tap") pointers.up(who, c.at.x, c.at.y);
+    // As a browser reports a cancelled touch: the cancel, then a lift where it was.
+    if (c.verb == "cancel") {
+      pointers.cancel(who);
+      pointers.up(who, c.at.x, c.at.y);
+    }
   } else if (c.verb == "wait") {
     b.advance(*wholeNumber(c.args[0]));
   } else if (c.verb == "until") {

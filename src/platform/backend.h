@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/pointer_input.h"
 #include "platform/services_bundle.h"
 
 namespace dd {
@@ -17,6 +18,9 @@ class Backend {
 
   // Everything the game reaches of its platform, the stage and its clock among them.
   virtual Services services() = 0;
+  // The player's pointers on the stage: where the backend's taps go, and where a driver or
+  // test plays its own.
+  virtual PointerInput& pointers() = 0;
   // Lets `ms` of the backend's own time pass, running every timer, frame tick, clip and
   // input due on the way. Returns false once the player has closed the game.
   virtual bool runFor(std::uint64_t ms) = 0;

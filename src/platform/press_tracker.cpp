@@ -11,7 +11,6 @@ bool isAimed(const std::optional<std::string>& button, const PressTracker::Aim& 
 }  // namespace
 
 void PressTracker::down(Pointer who, std::optional<std::string> button, std::uint64_t serial) {
-  if (held_ && !holds(who)) return;
   held_ = Held{who, std::nullopt};
   if (button) held_->aim = Aim{std::move(*button), serial};
 }

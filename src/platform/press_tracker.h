@@ -1,6 +1,8 @@
 // One press at a time, as a finger expects: it acts when the pointer that went down
 // on a button is lifted over that same button. Sliding off the button before the
-// lift cancels it for good, and while one pointer is down every other does nothing.
+// lift cancels it for good. A pointer that goes down takes the press over: the one
+// held till then is cancelled, so a lift that never comes (a finger the system took
+// away, a mouse released outside the window) costs only its own press.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +24,15 @@ class PressTracker {
     std::uint64_t serial = 0;
   };
 
-  // `button` is the one under the pointer, if any. A pointer that goes down again
-  // while it holds the press has lost its lift: the new press replaces the old one.
+  // `button` is the one under the pointer, if any. Whatever press was held is cancelled.
   void down(Pointer who, std::optional<std::string> button, std::uint64_t serial);
   void moved(Pointer who, const std::optional<std::string>& button);
   // The press to deliver, if this lift completes one.
   std::optional<Aim> up(Pointer who, const std::optional<std::string>& button);
+  // The pointer's press ends without acting (the system took the touch away).
+  void cancel(Pointer who) {
+    if (holds(who)) held_.reset();
+  }
   // Drops the press being held (the window lost the input, so its lift may never come).
   void forget() { held_.reset(); }
   bool holds(Pointer who) const { return held_ && held_->who == who; }

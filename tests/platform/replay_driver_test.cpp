@@ -43,6 +43,18 @@ TEST(ReplayDriverTest, MalformedScriptsAreRefusedWithTheirLineBeforeAnythingRuns
       {"until 3\n", "line 1: no frame of the timeline is 3"},
       // The first bad line is named, whichever check finds it.
       {"until 3\nfly away\n", "line 1: no frame of the timeline is 3"},
+      // Pointers: points on the 800 x 480 stage, and only a pointer that is down moves or lifts.
+      {"down x 10\n", "line 1: bad coordinate: x"},
+      {"dump\ntap 10 nan\n", "line 2: bad coordinate: nan"},
+      {"tap 800 10\n", "line 1: outside the 800x480 stage: 800 10"},
+      {"move -1 479.5\n", "line 1: outside the 800x480 stage: -1 479.5"},
+      {"down 10 10 two\n", "line 1: bad pointer: two"},
+      {"up 1 2\n", "line 1: wrong number of arguments for up"},
+      {"tap 5\n", "line 1: wrong number of arguments for tap"},
+      {"up\n", "line 1: pointer 1 is not down"},
+      {"down 10 10 2\nmove 20 20\n", "line 2: pointer 1 is not down"},
+      {"down 10 10\nup\ncancel\n", "line 3: pointer 1 is not down"},
+      {"tap 10 10 3\nup 3\n", "line 2: pointer 3 is not down"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -82,6 +94,32 @@ TEST(ReplayDriverTest, SeedChoosesTheDrawsAndComesBeforeTheFirstOne) {
   EXPECT_NE(late.errors.find("line 3: seed must come before the first random draw"),
             std::string::npos)
       << late.errors;
+}
+
+TEST(ReplayDriverTest, PointerCommandsPressWhereAFingerWould) {
+  // On the home screen's bar, y 434-476: Cup spans x 103-198, $$$ x 202-297.
+  struct Case {
+    const char* script;
+    const char* reaches;
+  };
+  const Case cases[] = {
+      {"tap 250 455\n", "playdollar"},
+      {"down 250 455\nup\n", "playdollar"},  // lifted where it went down
+      {"down 250 455\nmove 290 470\nup\n", "playdollar"},
+      {"down 250 455\nmove 250 300\nup\n", "home"},
+      {"down 250 455\nmove 150 455\nup\n", "home"},
+      {"down 250 455\ncancel\n", "home"},
+      {"down 250 455 1\ndown 150 455 2\nup 1\nup 2\n", "playcup"},
+      {"down 250 455 1\ntap 150 455 2\nmove 250 460 1\nup 1\n", "playcup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    auto r = runReplay(std::string(c.script) + "dump\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_NE(r.lines[0].find(std::string("\"label\":\"") + c.reaches + "\""), std::string::npos)
+        << r.lines[0].substr(0, 40);
+  }
 }
 
 TEST(ReplayDriverTest, UntilAdvancesVirtualTimeToTheArrival) {

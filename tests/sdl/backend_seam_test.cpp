@@ -27,15 +27,23 @@ const Platform kPlatforms[] = {
      }},
 };
 
+// The game started on a backend and standing on the home screen.
+struct Started {
+  explicit Started(const Platform& p) : backend(p.make()), game(backend->services(), kScreenTable) {
+    game.start();
+    EXPECT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "home");
+  }
+  std::unique_ptr<dd::Backend> backend;
+  Game game;
+  Stage& stage = backend->services().stage;
+};
+
 TEST(BackendSeam, EitherBackendRunsTheHomeClockAndDeliversAPress) {
   for (const Platform& p : kPlatforms) {
     SCOPED_TRACE(p.name);
-    auto backend = p.make();
-    Game game(backend->services(), kScreenTable);
-    Stage& stage = backend->services().stage;
-    game.start();
-    ASSERT_TRUE(backend->runFor(0));
-    ASSERT_EQ(stage.label(), "home");
+    Started started(p);
+    auto& [backend, game, stage] = started;
     EXPECT_EQ(stage.text("time_txt"), "00:00:00");
 
     // Time passes on the backend's own clock and runs the home screen's timer on the way.
@@ -46,6 +54,33 @@ TEST(BackendSeam, EitherBackendRunsTheHomeClockAndDeliversAPress) {
     stage.press("playcup_btn");
     ASSERT_TRUE(backend->runFor(0));
     EXPECT_EQ(stage.label(), "playcup");
+  }
+}
+
+TEST(BackendSeam, EitherBackendMakesTheSamePressesOfItsPointers) {
+  for (const Platform& p : kPlatforms) {
+    SCOPED_TRACE(p.name);
+    Started started(p);
+    auto& [backend, game, stage] = started;
+    const SDL_FPoint cup = centreOf(stageLayout(), stage.frame(), "playcup_btn"),
+                     dollar = centreOf(stageLayout(), stage.frame(), "playdollar_btn");
+    PointerInput& pointers = backend->pointers();
+    const PointerInput::Pointer first{0, 1}, second{0, 2};
+
+    // Slid off Cup before the lift: nothing.
+    pointers.down(first, cup.x, cup.y);
+    pointers.move(first, cup.x, 200);
+    pointers.up(first, cup.x, cup.y);
+    ASSERT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "home");
+
+    // A second pointer on $$$ takes over from the first, held on Cup.
+    pointers.down(first, cup.x, cup.y);
+    pointers.down(second, dollar.x, dollar.y);
+    pointers.up(second, dollar.x, dollar.y);
+    pointers.up(first, cup.x, cup.y);
+    ASSERT_TRUE(backend->runFor(0));
+    EXPECT_EQ(stage.label(), "playdollar");
   }
 }
 

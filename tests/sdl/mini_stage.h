@@ -27,7 +27,7 @@ struct MiniStage {
   int counted = 0;
 
   Stage& stage() { return backend->stage; }
-  void pump() { backend->loop.turn(0); }
+  void pump() { backend->loop.frame(); }
   SDL_FPoint centre(const std::string& name) const;
   // The pixel at a stage point after a fresh render.
   SDL_Color pixelAt(SDL_FPoint stagePoint);

@@ -43,7 +43,7 @@ class SdlGame : public ::testing::Test {
   SdlGame();
   void SetUp() override { game->start(); }
   // Delivers everything queued so far, without waiting.
-  void pump() { backend->loop.turn(0); }
+  void pump() { backend->loop.frame(); }
   SDL_FPoint centre(const std::string& name) const {
     return centreOf(stageLayout(), backend->stage.frame(), name);
   }

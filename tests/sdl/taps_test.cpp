@@ -1,9 +1,11 @@
-// Taps on the desktop: a mouse button or a finger presses the wired button it
-// went down on when it is lifted over that same button, once, and only on the
-// screen it was aimed at. Sliding off cancels, a second finger does nothing, and
-// a tap in the narrow gap between two buttons presses the nearer one.
+// Taps through the SDL event loop: a mouse button or a finger presses the wired button
+// it went down on when it is lifted over that same button, once, and only on the
+// screen it was aimed at. Sliding off cancels, a cancelled touch does nothing, a new
+// pointer takes the press over, and a tap in the narrow gap between two buttons
+// presses the nearer one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "mini_stage.h"
@@ -25,6 +27,23 @@ struct Step {
 void push(MiniStage& m, const std::vector<Step>& steps) {
   for (const Step& s : steps)
     pushPointer(m.backend->window, s.type, *s.at ? m.centre(s.at) : SDL_FPoint{50, 50}, s.finger);
+}
+
+// What the browser's page queues when the system takes a finger's touch away.
+void pushTouchCancel(SDL_FingerID finger, SDL_TouchID touch = 1) {
+  SDL_Event e{};
+  e.type = touchCancelledEvent();
+  e.tfinger.touchId = touch;
+  e.tfinger.fingerId = finger;
+  SDL_PushEvent(&e);
+}
+
+void pushWindowEvent(const Window& window, Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.windowID = SDL_GetWindowID(window.window());
+  SDL_PushEvent(&e);
 }
 
 TEST_F(SdlTaps, APressActsWhenLiftedNotWhenItLands) {
@@ -115,7 +134,7 @@ TEST(SdlTapsOnMiniStage, APressHeldWhileTheScreenChangesIsDropped) {
   EXPECT_EQ(m.pressedOnTwo, 0) << "screen 2 places its own go where the press went down";
 }
 
-TEST(SdlTapsOnMiniStage, OneTouchReportedBothAsFingerAndAsMousePressesOnce) {
+TEST(SdlTapsOnMiniStage, OneTouchReportedBothAsFingerAndAsMouseIsOnePointer) {
   MiniStage m;
   SDL_FPoint c = m.centre("count");
   // SDL reports a finger as a mouse press too, and a mouse press as a finger.
@@ -131,6 +150,14 @@ TEST(SdlTapsOnMiniStage, OneTouchReportedBothAsFingerAndAsMousePressesOnce) {
     pushMouse(m.backend->window, mouse, c);
     pushFinger(m.backend->window, finger, c, 1, SDL_MOUSE_TOUCHID);
   }
+  m.pump();
+  EXPECT_EQ(m.counted, 2);
+  // A cancelled touch's mouse copy does not act in its place.
+  pushFinger(m.backend->window, SDL_FINGERDOWN, c);
+  pushMouse(m.backend->window, SDL_MOUSEBUTTONDOWN, c, SDL_TOUCH_MOUSEID);
+  pushTouchCancel(1);
+  pushMouse(m.backend->window, SDL_MOUSEBUTTONUP, c, SDL_TOUCH_MOUSEID);
+  pushFinger(m.backend->window, SDL_FINGERUP, c);
   m.pump();
   EXPECT_EQ(m.counted, 2);
 }
@@ -170,38 +197,62 @@ TEST(SdlTapsOnMiniStage, MovingWithinTheButtonKeepsThePress) {
   EXPECT_EQ(m.counted, 1);
 }
 
-TEST(SdlTapsOnMiniStage, WhileOneFingerIsDownOthersAndTheMouseDoNothing) {
+TEST(SdlTapsOnMiniStage, ANewPointerTakesThePressOverAndTheHeldOneNeverActs) {
   MiniStage m;
+  // Finger 1 goes down on count and never lifts: a tap by another finger and a mouse
+  // click each act once; finger 1's lift at last does nothing.
   push(m, {{SDL_FINGERDOWN, "count", 1},
-           {SDL_FINGERDOWN, "go", 2},
-           {SDL_FINGERUP, "go", 2},
-           {SDL_MOUSEBUTTONDOWN, "go"},
-           {SDL_MOUSEBUTTONUP, "go"}});
-  m.pump();
-  EXPECT_EQ(m.stage().frame(), 1);
-  // A second finger that outlives the first is no press of its own either.
-  push(m, {{SDL_FINGERDOWN, "go", 3}, {SDL_FINGERUP, "count", 1}, {SDL_FINGERUP, "go", 3}});
-  m.pump();
-  EXPECT_EQ(m.counted, 1);
-  EXPECT_EQ(m.stage().frame(), 1);
-}
-
-TEST(SdlTapsOnMiniStage, APressWhoseLiftWasLostDoesNotBlockTheNext) {
-  MiniStage m;
-  // The mouse goes down again: its lift went elsewhere, and the new press is the one held.
-  push(m,
-       {{SDL_MOUSEBUTTONDOWN, "go"}, {SDL_MOUSEBUTTONDOWN, "count"}, {SDL_MOUSEBUTTONUP, "count"}});
-  // A finger is held while the window loses the input: the next finger presses.
-  push(m, {{SDL_FINGERDOWN, "go", 1}});
-  SDL_Event lost{};
-  lost.type = SDL_WINDOWEVENT;
-  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  lost.window.windowID = SDL_GetWindowID(m.backend->window.window());
-  SDL_PushEvent(&lost);
-  push(m, {{SDL_FINGERDOWN, "count", 2}, {SDL_FINGERUP, "count", 2}, {SDL_FINGERUP, "go", 1}});
+           {SDL_FINGERDOWN, "count", 2},
+           {SDL_FINGERUP, "count", 2},
+           {SDL_MOUSEBUTTONDOWN, "count"},
+           {SDL_MOUSEBUTTONUP, "count"},
+           {SDL_FINGERUP, "count", 1}});
   m.pump();
   EXPECT_EQ(m.counted, 2);
-  EXPECT_EQ(m.stage().frame(), 1);
+  // Two fingers at once: the later one's press is the one made.
+  push(m, {{SDL_FINGERDOWN, "count", 3},
+           {SDL_FINGERDOWN, "go", 4},
+           {SDL_FINGERUP, "count", 3},
+           {SDL_FINGERUP, "go", 4}});
+  m.pump();
+  EXPECT_EQ(m.counted, 2);
+  EXPECT_EQ(m.stage().frame(), 2);
+}
+
+TEST(SdlTapsOnMiniStage, APressCancelledOrCutOffByTheWindowNeverActs) {
+  // The mouse goes down again: its lift went elsewhere, and the new press is the one held.
+  {
+    MiniStage m;
+    push(m, {{SDL_MOUSEBUTTONDOWN, "go"},
+             {SDL_MOUSEBUTTONDOWN, "count"},
+             {SDL_MOUSEBUTTONUP, "count"}});
+    m.pump();
+    EXPECT_EQ(m.counted, 1);
+    EXPECT_EQ(m.stage().frame(), 1);
+  }
+  // A touch the system cancels, or a press held while the window loses the input or is
+  // hidden, ends there: its lift over the button does nothing.
+  const std::function<void(MiniStage&)> interruptions[] = {
+      [](MiniStage&) { pushTouchCancel(1); },
+      [](MiniStage& m) { pushWindowEvent(m.backend->window, SDL_WINDOWEVENT_FOCUS_LOST); },
+      [](MiniStage& m) { pushWindowEvent(m.backend->window, SDL_WINDOWEVENT_HIDDEN); },
+  };
+  for (std::size_t k = 0; k < std::size(interruptions); ++k) {
+    MiniStage m;
+    push(m, {{SDL_FINGERDOWN, "count", 1}});
+    interruptions[k](m);
+    push(m, {{SDL_FINGERUP, "count", 1}});
+    m.pump();
+    EXPECT_EQ(m.counted, 0) << "interruption " << k;
+  }
+  // A cancel names its own finger: another finger's press goes on.
+  MiniStage m;
+  push(m, {{SDL_FINGERDOWN, "count", 2}});
+  pushTouchCancel(1);
+  pushTouchCancel(2, 7);
+  push(m, {{SDL_FINGERUP, "count", 2}});
+  m.pump();
+  EXPECT_EQ(m.counted, 1);
 }
 
 TEST(SdlTapsOnMiniStage, ATapInANarrowGapPressesTheNearerButton) {

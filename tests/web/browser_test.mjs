@@ -16,6 +16,7 @@ import { launch, openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 import { contextLoss } from './context_loss.mjs';
 import { releaseCheck } from './release.mjs';
+import { touchCheck } from './touch.mjs';
 import { idle } from './idle.mjs';
 import {
   audioState, click, expect, message, ok, screen, sleep, tally, touch, waitFor, waitForScreen,
@@ -158,6 +159,7 @@ const checks = [
   async ({ chromium, url }) => noWebAssembly(await openPage(chromium.browser), url),
   contextLoss,
   releaseCheck,
+  touchCheck,
   webapp,
   idle,
 ];

@@ -107,6 +107,8 @@ class Backend final : public dd::Backend {
   Services services() override {
     return Services{stage, scheduler, clock, sound, browser, ads, log, random};
   }
+  // A press completed by a lift is delivered at once: each call is a moment of its own.
+  PointerInput& pointers() override { return pointers_; }
   // Advances virtual time by `ms`, running every timer, tick and clip due on the way,
   // each at its own due time.
   void advance(std::uint64_t ms);
@@ -126,6 +128,9 @@ class Backend final : public dd::Backend {
   RecordingAds ads;
   RecordingLog log;
   SeededRandom random;
+
+ private:
+  PointerInput pointers_{stage};
 };
 
 }  // namespace dd::headless

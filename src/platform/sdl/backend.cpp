@@ -36,11 +36,13 @@ Backend::Backend(const Layout& layout, const std::filesystem::path& assetsDir)
 
 bool Backend::runFor(std::uint64_t ms) {
   const std::uint64_t until = clock.nowMs() + ms;
-  // At least one turn: what is queued already is delivered even when no time is to pass.
+  // At least one frame: what is queued already is delivered even when no time is to pass.
   for (;;) {
-    const std::uint64_t wake = std::min(stage.nextWake().value_or(until), until);
-    if (!loop.turn(sleepMs(wake, clock.nowMs()))) return false;
-    if (clock.nowMs() >= until) return true;
+    const auto end = loop.frame();
+    if (!end.open) return false;
+    const std::uint64_t now = clock.nowMs();
+    if (now >= until) return true;
+    waitForEvent(std::min(end.idleMs.value_or(until - now), until - now));
   }
 }
 

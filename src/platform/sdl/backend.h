@@ -27,10 +27,12 @@ class Backend final : public dd::Backend {
   Services services() override {
     return Services{stage, scheduler, clock, sound, browser, ads, log, random};
   }
+  // A press completed by a lift is delivered with the next frame's events.
+  PointerInput& pointers() override { return loop.pointers(); }
   // Shows the game until the window is closed.
   void run() { runUntilClosed(loop); }
-  // Turns of the event loop for `ms` of real time, each sleeping until an event or the
-  // next due time: for tools and tests on the desktop (the browser calls its own frames).
+  // Frames of the event loop for `ms` of real time, sleeping between them until an event
+  // or the next due time: for tools and tests on the desktop (the browser calls its own).
   bool runFor(std::uint64_t ms) override;
 
  private:

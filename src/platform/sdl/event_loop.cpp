@@ -15,16 +15,31 @@ int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now) {
              : static_cast<int>(wait);
 }
 
-bool EventLoop::turn(int timeoutMs) {
-  SDL_Event e;
-  bool got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-  if (got) take(e);
-  step();
-  if (wantsPresent()) present();
-  return !quit_;
+void waitForEvent(std::optional<std::uint64_t> ms) {
+  const int wait = sleepMs(ms, 0);
+  if (wait < 0)
+    SDL_WaitEvent(nullptr);
+  else if (wait > 0)
+    SDL_WaitEventTimeout(nullptr, wait);
 }
 
-bool EventLoop::step() {
+Uint32 touchCancelledEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+EventLoop::EventLoop(Stage& stage, const Clock& clock, Window& window, StageRenderer& renderer,
+                     MixerSound& sound)
+    : stage_(stage),
+      clock_(clock),
+      window_(window),
+      renderer_(renderer),
+      sound_(sound),
+      pointers_(stage, [this](const PointerInput::Aim& aim) {
+        pending_.push_back([this, aim] { stage_.pressAimed(aim.button, aim.serial); });
+      }) {}
+
+EventLoop::FrameEnd EventLoop::frame() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) take(e);
   // Every tap was aimed while draining: a tap that a screen before it left
@@ -33,7 +48,18 @@ bool EventLoop::step() {
   pending_.clear();
   for (auto& act : actions) act();
   stage_.runDue(clock_.nowMs());
-  return !quit_;
+  if (quit_) return {false, std::nullopt};
+
+  if (pace_) {
+    const auto after = pace_->afterStep(clock_.nowMs(), wantsPresent(), stage_.nextWake());
+    if (after.present) present();
+    return {true, after.pause ? after.wakeInMs : std::optional<std::uint64_t>(0)};
+  }
+  if (wantsPresent()) present();
+  const auto due = stage_.nextWake();
+  const std::uint64_t now = clock_.nowMs();
+  if (!due) return {true, std::nullopt};
+  return {true, *due > now ? *due - now : 0};
 }
 
 void EventLoop::present() {
@@ -46,27 +72,21 @@ void EventLoop::present() {
 
 namespace {
 // The mouse never shares a device number with a finger: SDL's own number for it.
-constexpr PressTracker::Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
+constexpr PointerInput::Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
 }  // namespace
 
-void EventLoop::pointerAt(PointerPhase phase, PressTracker::Pointer who, float x, float y) {
-  // Browsers start sound only within a gesture: the touch down is the earliest one.
-  if (phase == PointerPhase::Down)
-    sound_.tapped();
-  else if (!presses_.holds(who))
-    return;  // a pointer moving or lifted with no press of its own
-  auto button = stage_.hitButton(x, y);
+void EventLoop::pointerAt(PointerPhase phase, PointerInput::Pointer who, float x, float y) {
   switch (phase) {
     case PointerPhase::Down:
-      presses_.down(who, std::move(button), stage_.entrySerial());
+      // Browsers start sound only within a gesture: the touch down is the earliest one.
+      sound_.tapped();
+      pointers_.down(who, x, y);
       return;
     case PointerPhase::Moved:
-      presses_.moved(who, button);
+      pointers_.move(who, x, y);
       return;
     case PointerPhase::Up:
-      if (auto aim = presses_.up(who, button))
-        pending_.push_back(
-            [this, aim = std::move(*aim)] { stage_.pressAimed(aim.button, aim.serial); });
+      pointers_.up(who, x, y);
       return;
   }
 }
@@ -80,8 +100,10 @@ void EventLoop::take(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         exposed_ = true;
-      // The lift of a press held while the window lost the input may go elsewhere.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) presses_.forget();
+      // The lift of a press held while the window lost the input, or was hidden, may go
+      // elsewhere.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        pointers_.dropAll();
       return;
     case SDL_RENDER_TARGETS_RESET:
       // Some drivers lose what was drawn into target textures: the static layer is drawn anew.
@@ -126,6 +148,10 @@ void EventLoop::take(const SDL_Event& e) {
       return;
     }
     default:
+      if (e.type == touchCancelledEvent()) {
+        pointers_.cancel({e.tfinger.touchId, e.tfinger.fingerId});
+        return;
+      }
       if (e.type == sound_.endEventType() && e.type != 0)
         for (auto& onEnd : sound_.ended(e))
           pending_.push_back([this, fn = std::move(onEnd)] { stage_.deliver(fn); });

@@ -1,7 +1,7 @@
-// The SDL event loop: sleeps until an event or the next due timer, turns taps
-// into presses when lifted, runs what is due and redraws what changed. Who calls its turns
-// is the platform's: a blocking loop on the desktop, the page's animation
-// frames in a browser (runUntilClosed).
+// The SDL event loop: one frame takes every pending event, turns taps into presses
+// when lifted, runs what is due and presents what changed. Who calls the frames is the
+// platform's: a loop that sleeps until the next event or due time on the desktop, the
+// page's animation frames in a browser (runUntilClosed).
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/press_tracker.h"
+#include "platform/pointer_input.h"
+#include "platform/sdl/frame_pace.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/window.h"
@@ -22,31 +23,43 @@ namespace dd::sdl {
 
 // How long to sleep for the next due time: -1 to wait for an event alone.
 int sleepMs(std::optional<std::uint64_t> due, std::uint64_t now);
+// Sleeps until an event is queued (left in the queue for the next frame), at most `ms`.
+void waitForEvent(std::optional<std::uint64_t> ms);
+
+// The event of a finger's touch that the system took away before its lift (a browser's
+// touchcancel, which SDL itself reports as a lift): its `tfinger` names the finger. The
+// platform queues it ahead of the lift, so the press never acts.
+Uint32 touchCancelledEvent();
 
 class EventLoop {
  public:
   EventLoop(Stage& stage, const Clock& clock, Window& window, StageRenderer& renderer,
-            MixerSound& sound)
-      : stage_(stage), clock_(clock), window_(window), renderer_(renderer), sound_(sound) {}
+            MixerSound& sound);
 
-  // One turn: waits up to `timeoutMs` (-1: until an event) for the first event,
-  // drains every pending one, delivers what they asked for, runs the timers due
-  // and redraws if anything changed. Returns false once the window was closed.
-  bool turn(int timeoutMs);
-  // A turn in two halves, for a platform that paces its presents itself: delivers every
-  // pending event and runs what is due (false once the window was closed), then,
-  // whenever the platform chooses, presents the screen if it changed.
-  bool step();
-  bool wantsPresent() const { return exposed_ || renderer_.changed(); }
-  void present();
+  // What a frame leaves its platform to do.
+  struct FrameEnd {
+    bool open = true;  // false once the window was closed
+    // How long nothing is due: 0 to run the next frame at once, none to wait for an event.
+    std::optional<std::uint64_t> idleMs;
+  };
+  // One frame: delivers every pending event, runs what is due and presents the screen
+  // if it changed (at most at the stage's frame rate once paceFrames was called).
+  FrameEnd frame();
+  // Presents no more often than the stage's frame rate, and counts a wait shorter than
+  // an animation frame as none (a browser's frames come from the page).
+  void paceFrames() { pace_.emplace(stage_.layout().fps); }
+
+  PointerInput& pointers() { return pointers_; }
   std::size_t framesDrawn() const { return framesDrawn_; }
   const Stage& stage() const { return stage_; }
   const Clock& clock() const { return clock_; }
 
  private:
   void take(const SDL_Event& e);
+  bool wantsPresent() const { return exposed_ || renderer_.changed(); }
+  void present();
   enum class PointerPhase { Down, Moved, Up };
-  void pointerAt(PointerPhase phase, PressTracker::Pointer who, float x, float y);
+  void pointerAt(PointerPhase phase, PointerInput::Pointer who, float x, float y);
 
   Stage& stage_;
   const Clock& clock_;
@@ -55,13 +68,14 @@ class EventLoop {
   MixerSound& sound_;
   // What the drained events ask for, in their order; taps already aimed at a screen.
   std::vector<std::function<void()>> pending_;
-  PressTracker presses_;
+  PointerInput pointers_;
+  std::optional<FramePace> pace_;
   bool quit_ = false;
   bool exposed_ = true;
   std::size_t framesDrawn_ = 0;
 };
 
-// Runs the loop's turns until the window is closed; each platform has its own.
+// Runs the loop's frames until the window is closed; each platform has its own.
 void runUntilClosed(EventLoop& loop);
 
 }  // namespace dd::sdl

@@ -1,5 +1,6 @@
-// What the desktop does its own way: the loop blocks until the window closes,
-// and the sound device is open only while something plays.
+// What the desktop does its own way: between frames the loop sleeps until the next
+// event or due time, until the window closes, and the sound device is open only
+// while something plays.
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/freed_memory.h"
 #include "platform/sdl/mixer_sound.h"
@@ -7,10 +8,11 @@
 namespace dd::sdl {
 
 void runUntilClosed(EventLoop& loop) {
-  auto turn = [&loop] { return loop.turn(sleepMs(loop.stage().nextWake(), loop.clock().nowMs())); };
-  bool open = turn();  // draws the first frame
+  auto end = loop.frame();  // draws the first frame
   returnFreedMemory();
-  while (open && turn()) {
+  while (end.open) {
+    waitForEvent(end.idleMs);
+    end = loop.frame();
   }
 }
 

@@ -1,4 +1,4 @@
-// What the browser does its own way: the page calls one turn of the loop per
+// What the browser does its own way: the page calls one frame of the loop per
 // animation frame (a blocking loop would freeze the tab), and the sound device
 // opens on the player's first tap and stays open.
 //
@@ -13,16 +13,15 @@
 #include <exception>
 
 #include "platform/sdl/event_loop.h"
-#include "platform/sdl/frame_pace.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/web/running_loop.h"
+#include "platform/sdl/web/touch_cancels.h"
 
 namespace dd::sdl {
 
 namespace {
 
 EventLoop* gRunning = nullptr;
-FramePace* gPace = nullptr;
 bool gPaused = false;
 long gWakeTimer = 0;
 
@@ -53,15 +52,13 @@ int SDLCALL wakeForEvent(void*, SDL_Event*) {
 void frame(void* arg) {
   EventLoop& loop = *static_cast<EventLoop*>(arg);
   try {
-    if (!loop.step()) return stop();
-    const std::uint64_t now = loop.clock().nowMs();
-    const auto sleep = gPace->afterStep(now, loop.wantsPresent(), loop.stage().nextWake());
-    if (sleep.present) loop.present();
-    // An event queued since the step (none should be) is taken on the next frame.
-    if (!sleep.pause || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    const auto end = loop.frame();
+    if (!end.open) return stop();
+    // An event queued since the frame (none should be) is taken on the next one.
+    if (end.idleMs == 0u || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     gPaused = true;
     emscripten_pause_main_loop();
-    if (sleep.wakeInMs) gWakeTimer = emscripten_set_timeout(wakeForTimer, *sleep.wakeInMs, nullptr);
+    if (end.idleMs) gWakeTimer = emscripten_set_timeout(wakeForTimer, *end.idleMs, nullptr);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Dugout Dollars stopped: %s\n", e.what());
     stop();
@@ -76,8 +73,8 @@ const EventLoop* runningLoop() {
 
 void runUntilClosed(EventLoop& loop) {
   gRunning = &loop;
-  static FramePace pace(loop.stage().layout().fps);
-  gPace = &pace;
+  loop.paceFrames();
+  watchTouchCancels();
   SDL_AddEventWatch(wakeForEvent, nullptr);
   // Does not return: the caller's frame stays as it is, so the game that main
   // made lives on while the page calls frame() once per animation frame.
