@@ -103,6 +103,7 @@ open_machine() {
   root=$(mktemp -d "$top/run.XXXX")
   mounted=()
   tar -C "$root" -xf "$base"
+  chmod 755 "$root"  # the tar's own top is mktemp's, which only root may enter
   root_sources "$root"
   in_root -t proc proc "$root/proc"
   in_root --rbind /sys "$root/sys"
