@@ -173,6 +173,7 @@ head_commit=$(git -C "$repo" rev-parse --short HEAD)
 
 # clone SHELL WHO: this commit into ~/game.
 clone() {
+  set -- "$1" "${2:-}"
   step "$1" "clone$2.log" 'git -c advice.detachedHead=false clone -q /mnt/src.bundle ~/game'
   if [ $step_status = 0 ]; then ok "cloned $head_commit into the fresh root${2:+ as the desktop user}"; else
     bad "git clone${2:+ as the desktop user} failed (log: $logs/clone$2.log)"
@@ -183,6 +184,7 @@ clone() {
 # play_window SHELL WHO: ./play's window must appear within 10 minutes (it
 # builds first) and stay up; it builds the game alone.
 play_window() {
+  set -- "$1" "${2:-}"
   local as=${2:+ as the desktop user}
   step "$1" "play$2.log" 'cd ~/game && xvfb-run -a -s "-screen 0 1280x800x24" sh -c "
     ./play >$HOME/play.out 2>&1 & pid=\$!
@@ -211,6 +213,7 @@ play_window() {
 
 # full_test SHELL WHO
 full_test() {
+  set -- "$1" "${2:-}"
   local as=${2:+ as the desktop user} size
   step "$1" "test$2.log" 'cd ~/game && ./test'
   size=$(installed "$logs/test$2.log")
