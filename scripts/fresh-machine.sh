@@ -287,7 +287,7 @@ full_test as_desktop_user -user
 sandbox_said() { sed -n "s/^Chromium's first sandbox layer: //p" "$logs/$1"; }
 step as_desktop_user sandbox-user.log 'cd ~/game && node tests/web/sandbox.mjs SUID'
 if [ $step_status = 0 ]; then
-  ok "without user namespaces the desktop user's Chromium keeps Chromium's setuid sandbox ($(sandbox_said sandbox-user.log))"
+  ok "without user namespaces the desktop user's Chromium keeps its setuid sandbox ($(sandbox_said sandbox-user.log))"
 else
   bad "without user namespaces the desktop user's Chromium has no setuid sandbox (log: $logs/sandbox-user.log)"
   tail_of "$logs/sandbox-user.log" 12
