@@ -160,6 +160,9 @@ installed() {
   [ "$count" != 0 ] && echo "$count packages, $size MB of downloads"
 }
 
+# apt_install PACKAGE...: the line that installs them, for as_root.
+apt_install() { echo "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"; }
+
 # step SHELL LOG SCRIPT: runs SCRIPT in the root through SHELL (as_root, ...),
 # timed; sets $took and $step_status.
 step() {
@@ -171,22 +174,23 @@ step() {
 
 head_commit=$(git -C "$repo" rev-parse --short HEAD)
 
-# clone SHELL WHO: this commit into ~/game.
+# The steps that both users take run in $shell, their lines say "$as" and
+# their logs end in "$tag"; set for each machine below.
+shell= as= tag=
+
+# clone: this commit into ~/game.
 clone() {
-  set -- "$1" "${2:-}"
-  step "$1" "clone$2.log" 'git -c advice.detachedHead=false clone -q /mnt/src.bundle ~/game'
-  if [ $step_status = 0 ]; then ok "cloned $head_commit into the fresh root${2:+ as the desktop user}"; else
-    bad "git clone${2:+ as the desktop user} failed (log: $logs/clone$2.log)"
+  step $shell "clone$tag.log" 'git -c advice.detachedHead=false clone -q /mnt/src.bundle ~/game'
+  if [ $step_status = 0 ]; then ok "cloned $head_commit into the fresh root$as"; else
+    bad "git clone$as failed (log: $logs/clone$tag.log)"
     finish
   fi
 }
 
-# play_window SHELL WHO: ./play's window must appear within 10 minutes (it
-# builds first) and stay up; it builds the game alone.
+# play_window: ./play's window must appear within 10 minutes (it builds first)
+# and stay up; it builds the game alone.
 play_window() {
-  set -- "$1" "${2:-}"
-  local as=${2:+ as the desktop user}
-  step "$1" "play$2.log" 'cd ~/game && xvfb-run -a -s "-screen 0 1280x800x24" sh -c "
+  step $shell "play$tag.log" 'cd ~/game && xvfb-run -a -s "-screen 0 1280x800x24" sh -c "
     ./play >$HOME/play.out 2>&1 & pid=\$!
     for i in \$(seq 1 600); do
       xdotool search --name \"Dugout Dollars\" >/dev/null 2>&1 && break
@@ -197,47 +201,45 @@ play_window() {
     xdotool search --name \"Dugout Dollars\" >/dev/null 2>&1 && kill -0 \$pid 2>/dev/null; r=\$?
     kill \$pid 2>/dev/null; wait \$pid 2>/dev/null; cat $HOME/play.out; exit \$r"'
   local size
-  size=$(installed "$logs/play$2.log")
+  size=$(installed "$logs/play$tag.log")
   if [ $step_status = 0 ]; then
     ok "./play$as showed the game's window after ${took} s (${size:-nothing installed})"
   else
-    bad "./play$as showed no window within ${took} s (log: $logs/play$2.log)"
-    tail_of "$logs/play$2.log"
+    bad "./play$as showed no window within ${took} s (log: $logs/play$tag.log)"
+    tail_of "$logs/play$tag.log"
   fi
-  if grep -q 'Building CXX object tests/\|Building CXX object bench/' "$logs/play$2.log"; then
+  if grep -q 'Building CXX object tests/\|Building CXX object bench/' "$logs/play$tag.log"; then
     bad "./play$as built the tests or benchmarks, not the game alone"
   else
     ok "./play$as built the game alone"
   fi
 }
 
-# full_test SHELL WHO
 full_test() {
-  set -- "$1" "${2:-}"
-  local as=${2:+ as the desktop user} size
-  step "$1" "test$2.log" 'cd ~/game && ./test'
-  size=$(installed "$logs/test$2.log")
+  local size
+  step $shell "test$tag.log" 'cd ~/game && ./test'
+  size=$(installed "$logs/test$tag.log")
   if [ $step_status = 0 ]; then
     ok "./test$as passed in ${took} s (${size:-nothing more installed})"
   else
     bad "./test$as exited $step_status after ${took} s; its last lines:"
-    tail_of "$logs/test$2.log"
+    tail_of "$logs/test$tag.log"
   fi
 }
 
 # As root.
 started=$SECONDS
+shell=as_root as= tag=
 open_machine
-clone as_root
+clone
 
 # The display is the check's own instrument, installed before ./play so that
 # ./play's own list is what builds and runs the game.
-apt_install() { echo "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"; }
 display_packages="xvfb xauth xdotool"
 step as_root display.log "$(apt_install $display_packages)"
 [ $step_status = 0 ] || { bad "the check's virtual display did not install (log: $logs/display.log)"; finish; }
 
-play_window as_root
+play_window
 
 # ./play web: the page must be served within 15 minutes (the libraries build first).
 step as_root play-web.log 'cd ~/game && { ./play web --port 0 >~/web.out 2>&1 & pid=$!
@@ -258,7 +260,7 @@ else
   tail_of "$logs/play-web.log"
 fi
 
-full_test as_root
+full_test
 
 step as_root test-again.log 'cd ~/game && ./test && echo "== the checkout now" && git status --porcelain'
 changed=$({
@@ -280,9 +282,10 @@ open_machine
 step as_root desktop-user.log "$(apt_install $display_packages sudo) && useradd -m -s /bin/bash -u $DESKTOP_UID -G sudo $DESKTOP_USER &&
   echo '$DESKTOP_USER ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/$DESKTOP_USER && chmod 440 /etc/sudoers.d/$DESKTOP_USER"
 [ $step_status = 0 ] || { bad "the desktop user (uid $DESKTOP_UID, sudo) could not be made (log: $logs/desktop-user.log)"; finish; }
-clone as_desktop_user -user
-play_window as_desktop_user -user
-full_test as_desktop_user -user
+shell=as_desktop_user as=" as the desktop user" tag=-user
+clone
+play_window
+full_test
 
 sandbox_said() { sed -n "s/^Chromium's first sandbox layer: //p" "$logs/$1"; }
 step as_desktop_user sandbox-user.log 'cd ~/game && node tests/web/sandbox.mjs SUID'
