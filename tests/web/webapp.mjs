@@ -1,6 +1,7 @@
 // The browser edition as a phone app: its files arrive compressed when the
 // browser asks for it and whole when not, the manifest loads with its icons,
-// the service worker keeps the game playable offline, and an upright touch
+// the service worker keeps the game playable offline with no failed request,
+// a worker that cannot keep a whole build keeps none, and an upright touch
 // screen is asked to turn while the game goes on.
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
@@ -139,6 +140,7 @@ async function offline(chromium, url) {
       fetch(f, { cache: 'no-store' }).then((r) => r.ok, () => false)))`);
     await sleep(500);
     const seen = [...failures];
+    // The worker's own script is no file of the page's: it goes to the network, which is cut off.
     const server = await page.evaluate(`fetch('sw.js', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable')`);
     expect(server === 'unreachable' && home.texts.clubNameDisplay === 'FC Boca' && manifest.errors.length === 0 &&
       reached.every(Boolean) && seen.length === 0,
