@@ -15,10 +15,12 @@ DUGOUT_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
 # optimiser needs, the unpacker of Debian's source packages, node to serve it, and
 # fonttools to cut its fonts down to the game's letters.
 DUGOUT_WEB_PACKAGES=(cmake make nlohmann-json3-dev emscripten node-acorn dpkg-dev nodejs fonttools)
-# The browser that plays the browser edition in its test; dbus-x11 gives its
-# settings library the session bus it asks for, which would otherwise come
-# with systemd.
-DUGOUT_BROWSER_TEST_PACKAGES=(chromium dbus-x11)
+# The browser that plays the browser edition in its test, with its setuid
+# sandbox: a user's browser keeps its sandbox, and where the kernel allows no
+# user namespaces (a hardened kernel, a container, a chroot) Chromium has no
+# other. dbus-x11 gives its settings library the session bus it asks for,
+# which would otherwise come with systemd.
+DUGOUT_BROWSER_TEST_PACKAGES=(chromium chromium-sandbox dbus-x11)
 
 # The oldest versions the commands work with: Debian 12's own.
 declare -A DUGOUT_TOOL_VERSIONS=([node]=18 [chromium]=112 [emcc]=3.1.6)

@@ -1,12 +1,14 @@
-// Keeps the game's four files in a cache named after their build and serves
-// them from it, so that a reloaded or installed game starts without a network.
-// BUILD is the SHA-256 of the four files, written in when the page is built: a
-// new build is a new worker with a cache of its own, filled whole or not at all,
-// and the old cache goes when the new worker takes over. Pages are never served
-// files of two builds: all four come from one cache, or all from the network.
+// Keeps every file the page asks for (the page, its script, WebAssembly and
+// data, the web app manifest and its icons) in a cache named after their build
+// and serves them from it, so that a reloaded or installed game starts without
+// a network and without a failed request. FILES and BUILD, the SHA-256 of those
+// files in that order, are written in when the page is built: a new build is a
+// new worker with a cache of its own, filled whole or not at all, and the old
+// cache goes when the new worker takes over. Pages are never served files of
+// two builds: all come from one cache, or all from the network.
 const BUILD = '{{BUILD}}';
+const FILES = '{{FILES}}'.split(' ');
 const CACHE = `dugout-${BUILD}`;
-const FILES = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 
 async function sha256(buffers) {
   const all = new Uint8Array(buffers.reduce((n, b) => n + b.byteLength, 0));
@@ -44,7 +46,7 @@ self.addEventListener('activate', (event) => {
     Promise.all(keys.filter((k) => k.startsWith('dugout-') && k !== CACHE).map((k) => caches.delete(k)))));
 });
 
-// The four files of this build, or nothing when any is gone (the browser may
+// The files of this build, or nothing when any is gone (the browser may
 // evict a cache when storage runs short).
 async function wholeBuild() {
   if (!(await caches.has(CACHE))) return null;

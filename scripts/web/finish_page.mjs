@@ -1,5 +1,5 @@
 // Finishes the page in DIST once the game is linked: the web app manifest and
-// its icons, the service worker stamped with the build's version, and a gzip
+// its icons, the service worker stamped with its files and the build's version, and a gzip
 // and a brotli copy beside every file, for servers that send them as they are.
 //
 //   node scripts/web/finish_page.mjs DIST WEB_DIR ICON_TOOL.js ART.svg
@@ -17,30 +17,33 @@ if (!art) {
   process.exit(2);
 }
 
-// The service worker's own list, in its order: their hash names the build.
-const BUILD_FILES = ['index.html', 'index.js', 'index.wasm', 'index.data'];
-const ICON_SIZES = [192, 512];
-
-const hash = createHash('sha256');
-for (const f of BUILD_FILES) hash.update(readFileSync(join(dist, f)));
-const build = hash.digest('hex');
-writeFileSync(join(dist, 'sw.js'), readFileSync(join(webDir, 'sw.js'), 'utf8').replace('{{BUILD}}', build));
-
 const manifest = readFileSync(join(webDir, 'manifest.webmanifest'), 'utf8');
+const { icons, background_color: background } = JSON.parse(manifest);
+// Every file the page asks for, the service worker's list: their hash, in this
+// order, names the build.
+const BUILD_FILES = ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest',
+  ...icons.map((icon) => icon.src)];
+
 writeFileSync(join(dist, 'manifest.webmanifest'), manifest);
-const background = JSON.parse(manifest).background_color.replace('#', '');
 const scratch = mkdtempSync(join(tmpdir(), 'dugout-icon-'));
 try {
-  for (const size of ICON_SIZES) {
+  for (const icon of icons) {
+    const size = Number.parseInt(icon.sizes, 10);
     const raw = join(scratch, `${size}.rgba`);
     // That emscripten's output reads its .wasm its own way only without node's fetch.
-    execFileSync(process.execPath, ['--no-experimental-fetch', iconTool, art, String(size), background, raw],
+    execFileSync(process.execPath, ['--no-experimental-fetch', iconTool, art, String(size), background.replace('#', ''), raw],
       { stdio: 'inherit' });
-    writeFileSync(join(dist, `icon-${size}.png`), encodePng(readFileSync(raw), size, size));
+    writeFileSync(join(dist, icon.src), encodePng(readFileSync(raw), size, size));
   }
 } finally {
   rmSync(scratch, { recursive: true, force: true });
 }
+
+const hash = createHash('sha256');
+for (const f of BUILD_FILES) hash.update(readFileSync(join(dist, f)));
+const build = hash.digest('hex');
+writeFileSync(join(dist, 'sw.js'), readFileSync(join(webDir, 'sw.js'), 'utf8')
+  .replace('{{BUILD}}', build).replace('{{FILES}}', BUILD_FILES.join(' ')));
 
 precompress(dist);
 console.log(`The page is finished in ${dist}: build ${build.slice(0, 12)}`);

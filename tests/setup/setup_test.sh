@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The set-up scripts on made-up machines: which Debian archives an apt
 # configuration names (deb822 or one-line form, a local mirror, none), and
-# what a failed package download says.
+# what a failed package download says, and how a user's command installs.
 #   bash tests/setup/setup_test.sh
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -115,6 +115,22 @@ status=$?
 check "a failed download stops the command" 1 "$status"
 check "a failed download names the package" \
   "The Debian package cmake could not be downloaded (apt-get above says why); nothing was built." "$(echo "$said" | tail -1)"
+
+# A user's command installs through sudo, which runs apt-get alone; without sudo it
+# names the line to run as root and stops.
+printf '#!/bin/sh\necho 1000\n' >"$work/bin/id"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/sudo-ran"\n' "$work" >"$work/bin/sudo"
+chmod +x "$work/bin/"*
+line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 cmake make"
+PATH=$work/bin:$PATH bash -c 'source scripts/setup.sh; ensure_packages cmake make' >/dev/null 2>&1
+check "a user with sudo: apt-get, and only apt-get, through sudo" "$(printf 'sh\n-c\n%s' "$line")" "$(cat "$work/sudo-ran")"
+rm "$work/bin/sudo"
+# A PATH without this machine's own sudo: the tools ensure_packages uses, and the fakes.
+mkdir -p "$work/tools"
+for tool in sort tr grep; do ln -s "$(command -v "$tool")" "$work/tools/$tool"; done
+said=$(PATH=$work/bin:$work/tools "$BASH" -c 'source scripts/setup.sh; ensure_packages cmake make; echo "went on"' 2>&1)
+check "a user without sudo is told the line to run as root, and the command stops" \
+  "$(printf 'Dugout Dollars needs packages that are not installed. Run as root:\n  %s' "$line")" "$said"
 
 echo "set-up: $passed passed, $failed failed"
 [ "$failed" = 0 ]

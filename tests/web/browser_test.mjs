@@ -115,6 +115,13 @@ async function play(page, url, thrown) {
   expect(thrown.length === 0, 'the page threw nothing', thrown.join('; '));
 }
 
+// The sentence that replaces the loading one when the game cannot start.
+const stopSentence = (page) => waitFor('a sentence in place of the game', 20000, async () => {
+  const m = await message(page);
+  return { done: m !== '' && !m.startsWith('Loading'), value: m, seen: m };
+});
+const gameShown = (page) => page.evaluate(`document.getElementById('canvas').style.visibility !== 'hidden'`);
+
 async function failedData(page, url) {
   // The network's failure, not the service worker's copy of the data.
   await page.send('Network.enable');
@@ -125,22 +132,18 @@ async function failedData(page, url) {
       page.send('Fetch.failRequest', { requestId: msg.params.requestId, errorReason: 'ConnectionRefused' }).catch(() => {});
   });
   await page.send('Page.navigate', { url });
-  const text = await waitFor('a sentence about the data', 20000, async () => {
-    const m = await message(page);
-    return { done: /could not be loaded/.test(m), value: m, seen: m };
-  });
+  const text = await stopSentence(page);
   await page.send('Fetch.disable');
-  expect(true, `a failed data download says so: "${text}"`);
+  expect(text === 'The game`s data (index.data) could not be loaded: check the connection and reload the page.' &&
+    !(await gameShown(page)), `a failed data download says so in one sentence, over no game: "${text}"`);
 }
 
 async function noWebAssembly(page, url) {
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.WebAssembly;' });
   await page.send('Page.navigate', { url });
-  const text = await waitFor('a sentence about WebAssembly', 20000, async () => {
-    const m = await message(page);
-    return { done: /WebAssembly/.test(m), value: m, seen: m };
-  });
-  expect(true, `a browser without WebAssembly says so: "${text}"`);
+  const text = await stopSentence(page);
+  expect(text === 'Dugout Dollars needs a browser that runs WebAssembly, and this one does not.' && !(await gameShown(page)),
+    `a browser without WebAssembly says so in one sentence, over no game: "${text}"`);
 }
 
 // Each check takes the running browser and the game's address, and opens the pages it needs.

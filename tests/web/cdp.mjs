@@ -107,7 +107,8 @@ export async function launch({ width, height, startMs = 30000 }) {
     '--disable-extensions', '--disable-dev-shm-usage', '--mute-audio',
     `--window-size=${width},${height}`, `--user-data-dir=${profile}`, '--remote-debugging-pipe',
   ];
-  // Chromium refuses to start as root with its sandbox on; a player's browser keeps it.
+  // Chromium refuses to start as root with its sandbox on. A user's browser keeps it, and never
+  // starts without: where user namespaces are not allowed it has the setuid one (chromium-sandbox).
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   args.push('about:blank');
   const child = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });

@@ -1,6 +1,7 @@
 // The browser edition as a phone app: its files arrive compressed when the
 // browser asks for it and whole when not, the manifest loads with its icons,
-// the service worker keeps the game playable offline, and an upright touch
+// the service worker keeps the game playable offline with no failed request,
+// a worker that cannot keep a whole build keeps none, and an upright touch
 // screen is asked to turn while the game goes on.
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
@@ -10,7 +11,7 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { serve } from '../../scripts/web/serve.mjs';
 import { openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
-import { expect, message, touch, waitFor, waitForScreen } from './harness.mjs';
+import { expect, message, sleep, touch, waitFor, waitForScreen } from './harness.mjs';
 
 const SERVED = ['', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest'];
 
@@ -37,26 +38,32 @@ async function compression(url) {
   ];
   const decode = { gzip: gunzipSync, br: brotliDecompressSync };
   let sent = 0, whole = 0;
+  const wrong = [];
   for (const name of SERVED) {
     const plain = await get(url + name, undefined);
-    if (plain.status !== 200) throw new Error(`${name || 'the page'} answers ${plain.status}`);
+    if (plain.status !== 200) {
+      wrong.push(`${name || 'the page'} answers ${plain.status}`);
+      continue;
+    }
     for (const { accept, encoding } of cases) {
       const r = await get(url + name, accept);
-      const body = encoding ? decode[encoding](r.body) : r.body;
-      if (r.headers['content-encoding'] !== encoding || !/accept-encoding/i.test(r.headers.vary ?? '') ||
+      const came = r.headers['content-encoding'];
+      const body = decode[came] ? decode[came](r.body) : r.body;
+      if (came !== encoding || !/accept-encoding/i.test(r.headers.vary ?? '') ||
           !body.equals(plain.body))
-        throw new Error(`${name || 'the page'} asked with "${accept}" comes ${r.headers['content-encoding'] ?? 'whole'}` +
+        wrong.push(`${name || 'the page'} asked with "${accept}" comes ${came ?? 'whole'}` +
           `, Vary ${r.headers.vary}, ${body.equals(plain.body) ? 'the same' : 'other'} bytes`);
       if (accept === 'gzip, deflate, br') sent += r.body.length;
       // A browser holding this copy asks with its tag and gets no body; another copy's tag gets the body.
       const again = await get(url + name, accept, { 'If-None-Match': r.headers.etag });
       const other = await get(url + name, accept, { 'If-None-Match': plain.headers.etag });
       if (again.status !== 304 || again.body.length || (encoding && other.status !== 200))
-        throw new Error(`${name || 'the page'} asked again with "${accept}" and its tag answers ${again.status}, another copy's tag ${other.status}`);
+        wrong.push(`${name || 'the page'} asked again with "${accept}" and its tag answers ${again.status}, another copy's tag ${other.status}`);
     }
     whole += plain.body.length;
   }
-  expect(true, `every file comes compressed when asked for, whole when not, and not again while unchanged (${whole} bytes whole, ${sent} as brotli)`);
+  expect(wrong.length === 0, `every file comes compressed when asked for, whole when not, and not again while unchanged (${whole} bytes whole, ${sent} as brotli)`,
+    wrong.join('; '));
 }
 
 async function manifest(chromium, url) {
@@ -79,30 +86,66 @@ async function manifest(chromium, url) {
 
 const controlled = (page) => page.evaluate('!!navigator.serviceWorker.controller');
 
+// Every file the page asks for (its own links and scripts, its manifest's icons), named as in its folder.
+const ASKED = `(async () => {
+  const manifest = document.querySelector('link[rel=manifest]').href;
+  const icons = (await (await fetch(manifest)).json()).icons.map((i) => new URL(i.src, manifest).href);
+  const urls = [location.href, ...[...document.querySelectorAll('link[href], script[src]')].map((e) => e.href || e.src), ...icons];
+  return [...new Set(urls.map((u) => new URL(u).pathname.slice(1) || 'index.html'))].sort();
+})()`;
+const CACHED = `caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys())
+  .then((r) => ({ name: k, files: r.map((q) => new URL(q.url).pathname.slice(1)).sort() })))))`;
+
+// What goes wrong in a page from now on: failed requests, console errors, exceptions.
+function watchFailures(page) {
+  const urls = new Map(), failures = [];
+  page.on(({ method, params }) => {
+    if (method === 'Network.requestWillBeSent') urls.set(params.requestId, params.request.url);
+    else if (method === 'Network.loadingFailed') failures.push(`${urls.get(params.requestId) ?? params.requestId} failed (${params.errorText})`);
+    else if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
+      failures.push(`console error: ${params.args.map((a) => a.value ?? a.description).join(' ')}`);
+    else if (method === 'Runtime.exceptionThrown') failures.push(`thrown: ${params.exceptionDetails.exception?.description ?? params.exceptionDetails.text}`);
+    else if (method === 'Log.entryAdded' && params.entry.level === 'error') failures.push(`logged: ${params.entry.text} ${params.entry.url ?? ''}`);
+  });
+  return failures;
+}
+
 async function offline(chromium, url) {
   const page = await openPage(chromium.browser);
   await page.send('Network.enable');
+  await page.send('Log.enable');
   await page.send('Page.navigate', { url });
   await waitForScreen(page, 'home', 30000);
   await page.evaluate(`Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 15000))])`);
   await page.send('Page.reload');
   await waitForScreen(page, 'home', 30000);
-  const caches = await page.evaluate(`caches.keys().then((keys) => Promise.all(keys.map((k) =>
-    caches.open(k).then((c) => c.keys()).then((r) => k + ':' + r.length))))`);
-  expect((await controlled(page)) && caches.length === 1 && /^dugout-[0-9a-f]{64}:4$/.test(caches[0]),
-    `after a reload the service worker serves the page from one cache of four files (${caches})`);
+  const asked = await page.evaluate(ASKED);
+  const caches = await page.evaluate(CACHED);
+  expect((await controlled(page)) && caches.length === 1 && /^dugout-[0-9a-f]{64}$/.test(caches[0].name) &&
+    caches[0].files.join() === asked.join(),
+    `after a reload the service worker serves the page from one cache holding every file the page asks for (${asked.join(', ')})`,
+    JSON.stringify(caches));
   // Manifest, icons and worker together make an app that a phone can put on its home screen.
   const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
   expect(installabilityErrors.length === 0, 'the browser finds the page installable as an app',
     JSON.stringify(installabilityErrors));
   await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   try {
+    const failures = watchFailures(page);
     await page.send('Page.reload');
     const home = await waitForScreen(page, 'home', 30000);
-    // The manifest is not one of the four files: it comes from the network or not at all.
-    const r = await page.evaluate(`fetch('manifest.webmanifest', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable')`);
-    expect(r === 'unreachable' && home.texts.clubNameDisplay === 'FC Boca',
-      `with the network cut off (the server ${r}) a reload still reaches the home screen`);
+    // What an installed app asks for too, whether or not this headless browser would on its own.
+    const manifest = await page.send('Page.getAppManifest');
+    const reached = await page.evaluate(`Promise.all(${JSON.stringify(asked)}.map((f) =>
+      fetch(f, { cache: 'no-store' }).then((r) => r.ok, () => false)))`);
+    await sleep(500);
+    const seen = [...failures];
+    // The worker's own script is no file of the page's: it goes to the network, which is cut off.
+    const server = await page.evaluate(`fetch('sw.js', { cache: 'no-store' }).then(() => 'reached', () => 'unreachable')`);
+    expect(server === 'unreachable' && home.texts.clubNameDisplay === 'FC Boca' && manifest.errors.length === 0 &&
+      reached.every(Boolean) && seen.length === 0,
+      `with the network cut off (the server ${server}) a reload reaches the home screen, and every file the page asks for comes with no failed request and no error`,
+      [...seen, ...asked.filter((f, i) => !reached[i]).map((f) => `${f} unreachable`)].join('; '));
   } finally {
     await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await page.send('Page.close');
@@ -120,9 +163,10 @@ async function turnThePhone(chromium, url) {
   const first = await waitForScreen(page, 'home', 30000);
   const sentence = await asked();
   // The home screen's clock ticks once a second: the game runs under the sentence.
-  const later = await waitForScreen(page, 'home', 5000, (s) => s.texts.time_txt !== first.texts.time_txt);
+  const later = await waitForScreen(page, 'home', 5000, (s) => s.texts.time_txt !== first.texts.time_txt).catch(() => null);
   expect(/turn your phone/i.test(sentence), `upright on a touch screen the page asks "${sentence}"`);
-  expect(true, `and the game goes on underneath (its clock ${first.texts.time_txt} then ${later.texts.time_txt})`);
+  expect(later && (await asked()) === sentence,
+    `and the game goes on underneath (its clock ${first.texts.time_txt} then ${later?.texts.time_txt ?? 'stopped'})`);
   await hold(844, 390);
   const gone = await waitFor('the sentence to go in landscape', 5000, async () => {
     const s = await asked();
@@ -150,8 +194,9 @@ async function cannotInstall(chromium, url, { what, sw = (text) => text, quota }
   const root = await mkdtemp(join(tmpdir(), 'dugout-cannot-install-'));
   let server, page;
   try {
-    // A copy of the page on an origin of its own, without a worker's past.
-    for (const name of SERVED) {
+    // A copy of the page on an origin of its own, without a worker's past: every file the worker keeps.
+    const { icons } = JSON.parse((await get(`${url}manifest.webmanifest`, undefined)).body);
+    for (const name of [...SERVED, ...icons.map((icon) => icon.src)]) {
       const { body } = await get(url + name, undefined);
       await writeFile(join(root, name || 'index.html'), name === 'sw.js' ? sw(body.toString()) : body);
     }
