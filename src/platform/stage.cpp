@@ -71,11 +71,6 @@ void Stage::registerSetup(int frame, Setup setup) {
   setups_[static_cast<std::size_t>(slot)] = std::move(setup);
 }
 
-bool Stage::hasSetup(int frame) const {
-  int slot = slotOf(frame);
-  return slot >= 0 && setups_[static_cast<std::size_t>(slot)] != nullptr;
-}
-
 void Stage::gotoFrame(int frame) {
   if (slotOf(frame) < 0)
     programmingError("go-to frame " + std::to_string(frame) + " outside the timeline");

@@ -74,7 +74,6 @@ class Stage {
 
   // --- timeline ---------------------------------------------------------
   void registerSetup(int frame, Setup setup);
-  bool hasSetup(int frame) const;
   // Go-tos are deferred: the target's set-up runs as soon as the current
   // callback returns, before the next event. The frame must be in the layout.
   void gotoFrame(int frame);

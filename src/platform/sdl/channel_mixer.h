@@ -27,7 +27,6 @@ class ChannelMixer {
   bool open(int rate, int bufferFrames, int channels, EndHook onEnd);
   // Halts every channel without reporting, then closes the device.
   void close();
-  bool isOpen() const { return device_ != 0; }
   int channels() const { return static_cast<int>(channels_.size()); }
 
   bool playing(int channel);
