@@ -52,6 +52,24 @@ export async function waitForScreen(page, label, limitMs = 20000, also = () => t
   });
 }
 
+// Reloads the page and waits for the new document's load, so that what follows never reads
+// the old one: its screen may still show, and the page it belongs to is going away.
+export async function reload(page, limitMs = 30000) {
+  let loaded;
+  const load = new Promise((ok) => (loaded = ok));
+  page.on(({ method }) => method === 'Page.loadEventFired' && loaded());
+  await page.send('Page.reload');
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`the page did not load again within ${limitMs} ms`)), limitMs);
+  });
+  try {
+    await Promise.race([load, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Page coordinates of the middle of a named item, through the stage's letterbox.
 export async function pointOf(page, name) {
   const where = await hook(page, `where ${name}`);

@@ -11,7 +11,7 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { serve } from '../../scripts/web/serve.mjs';
 import { openPage } from './cdp.mjs';
 import { decodePng } from './png.mjs';
-import { expect, message, sleep, touch, waitFor, waitForScreen } from './harness.mjs';
+import { expect, message, reload, sleep, touch, waitFor, waitForScreen } from './harness.mjs';
 
 const SERVED = ['', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest'];
 
@@ -84,6 +84,15 @@ async function manifest(chromium, url) {
   await page.send('Page.close');
 }
 
+// The page registers its worker once loaded; registering again joins that registration and
+// waits for its install to end: "activated", "redundant" (it failed), or "none".
+const INSTALL_OUTCOME = `navigator.serviceWorker.register('sw.js').then((r) => new Promise((done) => {
+  const w = r.installing || r.waiting || r.active;
+  if (!w || w.state === 'redundant' || w.state === 'activated') return done(w ? w.state : 'none');
+  w.addEventListener('statechange', () => (w.state === 'redundant' || w.state === 'activated') && done(w.state));
+  setTimeout(() => done('still ' + w.state), 15000);
+}))`;
+
 const controlled = (page) => page.evaluate('!!navigator.serviceWorker.controller');
 
 // Every file the page asks for (its own links and scripts, its manifest's icons), named as in its folder.
@@ -117,7 +126,7 @@ async function offline(chromium, url) {
   await page.send('Page.navigate', { url });
   await waitForScreen(page, 'home', 30000);
   await page.evaluate(`Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 15000))])`);
-  await page.send('Page.reload');
+  await reload(page);
   await waitForScreen(page, 'home', 30000);
   const asked = await page.evaluate(ASKED);
   const caches = await page.evaluate(CACHED);
@@ -132,7 +141,7 @@ async function offline(chromium, url) {
   await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   try {
     const failures = watchFailures(page);
-    await page.send('Page.reload');
+    await reload(page);
     const home = await waitForScreen(page, 'home', 30000);
     // What an installed app asks for too, whether or not this headless browser would on its own.
     const manifest = await page.send('Page.getAppManifest');
@@ -206,15 +215,12 @@ async function cannotInstall(chromium, url, { what, sw = (text) => text, quota }
     if (quota) await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: quota });
     await page.send('Page.navigate', { url: `${origin}/` });
     await waitForScreen(page, 'home', 30000);
-    // The page registers its worker once loaded; registering again is the same registration, now.
-    const outcome = await page.evaluate(`navigator.serviceWorker.register('sw.js').then((r) => new Promise((done) => {
-      const w = r.installing || r.waiting || r.active;
-      if (!w || w.state === 'redundant' || w.state === 'activated') return done(w ? w.state : 'none');
-      w.addEventListener('statechange', () => (w.state === 'redundant' || w.state === 'activated') && done(w.state));
-      setTimeout(() => done('still ' + w.state), 15000);
-    }))`);
-    await page.send('Page.reload');
+    const outcome = await page.evaluate(INSTALL_OUTCOME);
+    await reload(page);
     await waitForScreen(page, 'home', 30000);
+    // Every load tries the install again, and a try holds its cache until it fails: read the
+    // caches once this load's try is over.
+    await page.evaluate(INSTALL_OUTCOME);
     const kept = await page.evaluate('caches.keys()');
     expect(outcome === 'redundant' && kept.length === 0 && !(await controlled(page)),
       `a worker ${what} does not install (${outcome}), caches nothing, and the game plays from the network`,
