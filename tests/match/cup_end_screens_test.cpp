@@ -24,9 +24,9 @@ std::string startValues(const GameState& s) {
   o << s.selectedSlot.value_or(0) << ',';
   const LineTotals& t = s.totals;
   o << '\n'
-    << s.formation << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' ' << t.attackTotal << ' '
-    << t.teamTotal << '|' << s.campBonus.defense << ' ' << s.campBonus.midfield << ' '
-    << s.campBonus.attack << '\n';
+    << nameOf(s.formation) << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' '
+    << t.attackTotal << ' ' << t.teamTotal << '|' << s.campBonus.defense << ' '
+    << s.campBonus.midfield << ' ' << s.campBonus.attack << '\n';
   const Opponent& op = s.opponent;
   o << op.clubName << ' ' << op.totals.defenseTotal << ' ' << op.totals.midfieldTotal << ' '
     << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|' << s.cup.roundName << ' '
@@ -67,7 +67,7 @@ struct CupEndScreensTest : testing::GameFixture {
     played.performanceMood = -4;
     played.squad[3].name = "Z. Bought";
     played.squad[3].total = 400;
-    played.formation = "4-3-3";
+    played.formation = Formation::FourThreeThree;
     played.stadium = Stadium{"Deverteuil", 50000, 15000, 5};
     played.stadiumsForSale[5].name = "";
     played.betOffersDrawn = true;

@@ -29,7 +29,7 @@ TEST_F(StartValuesTest, ClubMoneyFormationAndStadiumStartAsInEveryNewGame) {
   EXPECT_EQ(state().clubName, "FC Boca");
   EXPECT_EQ(state().gameMoney, 5000);
   EXPECT_EQ(state().performanceMood, 0);
-  EXPECT_EQ(state().formation, "4-4-2");
+  EXPECT_EQ(nameOf(state().formation), "4-4-2");
   EXPECT_EQ(state().totals.defenseTotal, 863);
   EXPECT_EQ(state().totals.midfieldTotal, 714);
   EXPECT_EQ(state().totals.attackTotal, 325);
