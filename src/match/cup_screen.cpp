@@ -46,7 +46,7 @@ void cupPlay(Game& g) {
   g.gotoFrame(kKickOffFrame);
 }
 
-void playcupSetup(Game& g, int /*frame*/) {
+void cupScreenSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);

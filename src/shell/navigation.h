@@ -2,16 +2,19 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "shell/screen_table.h"
 
 namespace dd {
 
 class Game;
 
 inline constexpr std::array<std::string_view, 8> kStems{
-    "home",         "playcup",           "playdollar", "teamandtactic",
-    "trainingcamp", "sellandbuyplayers", "stadium",    "instructions"};
+    kHomeLabel,         kPlayCupLabel,           kPlayDollarLabel, kTeamAndTacticLabel,
+    kTrainingCampLabel, kSellAndBuyPlayersLabel, kStadiumLabel,    kInstructionsLabel};
 
 // A screen that carries the bar: its suffix and its own (unwired) stem.
 struct BarScreen {
@@ -23,8 +26,8 @@ struct BarScreen {
   const std::array<std::string_view, 8>* stemSuffixes = nullptr;
 };
 
-// The 27 screens that carry the bar.
-const std::array<BarScreen, 27>& barScreens();
+// The screens that carry the bar.
+std::span<const BarScreen> barScreens();
 const BarScreen* barScreenOf(int frame);
 
 // The bar button's instance name and its handler's name on a screen.
