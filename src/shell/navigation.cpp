@@ -68,13 +68,13 @@ std::string barHandlerName(const BarScreen& screen, std::string_view stem) {
 std::string cupLockMessage(const Game& g) {
   return "Sorry, but your team has neither time or energy to play $$$ matches when playing for the "
          "cup trophy. Your next match is against " +
-         g.state.opponent.clubName + " in the cup " + g.state.cup.roundName;
+         g.state.opponent.clubName + " in the cup " + std::string(nameOf(*g.state.cup.round));
 }
 
 void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
   const ScreenRow* row = g.screenRow(screen.frame);
   if (row && row->guard && !row->guard(g)) return;
-  if (stem == kPlayDollarLabel && g.state.cup.running) {
+  if (stem == kPlayDollarLabel && g.state.cup.running()) {
     g.say(cupLockMessage(g));
     return;
   }

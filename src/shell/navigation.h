@@ -41,7 +41,7 @@ void wireNavigationBar(Game& g);
 // leaving step (both from the game's screen table), the go-to.
 void navigate(Game& g, const BarScreen& screen, std::string_view stem);
 
-// Why "$$$" refuses during a cup run: it names the next cup opponent and round.
+// Why "$$$" refuses during a cup run (only then): it names the next cup opponent and round.
 std::string cupLockMessage(const Game& g);
 
 }  // namespace dd

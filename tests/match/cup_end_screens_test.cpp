@@ -29,9 +29,9 @@ std::string startValues(const GameState& s) {
     << s.campBonus.midfield << ' ' << s.campBonus.attack << '\n';
   const Opponent& op = s.opponent;
   o << op.clubName << ' ' << op.totals.defenseTotal << ' ' << op.totals.midfieldTotal << ' '
-    << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|' << s.cup.roundName << ' '
-    << s.cup.running << ' ' << s.cup.opponentDrawn << '|' << s.bet.stake << ' ' << s.bet.odds << ' '
-    << s.bet.prize << '\n';
+    << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|'
+    << (s.cup.round ? nameOf(*s.cup.round) : "-") << ' ' << s.cup.opponentDrawn << '|'
+    << s.bet.stake << ' ' << s.bet.odds << ' ' << s.bet.prize << '\n';
   for (const BetOffer& b : s.betOffers)
     o << b.clubName << ' ' << b.totals.teamTotal << ' ' << b.odds << ',';
   o << s.betOffersDrawn << '\n';
@@ -76,7 +76,7 @@ struct CupEndScreensTest : testing::GameFixture {
     played.saleQuotes[4] = SaleQuote{900, true};
     played.resultComment = "a comment of the old game";
     played.opponent = Opponent{"Final Foes", {300, 300, 300, 900}};
-    played.cup = CupState{"Final", true, true};
+    played.cup = CupState{CupRound::Final, true};
     played.match.clubGoals = won ? 3 : 1;
     played.match.opponentGoals = won ? 1 : 2;
     advanceCup(game);
