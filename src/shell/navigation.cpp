@@ -6,8 +6,8 @@
 namespace dd {
 
 namespace {
-constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "1000", "1001", "1002",
-                                                                    "1003", "1004", "1005", "1006"};
+constexpr std::array<std::string_view, kStems.size()> kInstructionsPageSuffixes{
+    "999", "1000", "1001", "1002", "1003", "1004", "1005", "1006"};
 
 constexpr auto kBarScreens = std::to_array<BarScreen>({
     {kHomeFrame, "", kHomeLabel},

@@ -12,9 +12,9 @@ namespace dd {
 
 class Game;
 
-inline constexpr std::array<std::string_view, 8> kStems{
-    kHomeLabel,         kPlayCupLabel,           kPlayDollarLabel, kTeamAndTacticLabel,
-    kTrainingCampLabel, kSellAndBuyPlayersLabel, kStadiumLabel,    kInstructionsLabel};
+inline constexpr auto kStems = std::to_array<std::string_view>(
+    {kHomeLabel, kPlayCupLabel, kPlayDollarLabel, kTeamAndTacticLabel, kTrainingCampLabel,
+     kSellAndBuyPlayersLabel, kStadiumLabel, kInstructionsLabel});
 
 // A screen that carries the bar: its suffix and its own (unwired) stem.
 struct BarScreen {
@@ -23,7 +23,7 @@ struct BarScreen {
   std::string_view ownStem;  // "" when every stem is wired
   // A suffix for each stem, in the order of kStems, in place of `suffix`
   // (the important-instructions page numbers its buttons one by one).
-  const std::array<std::string_view, 8>* stemSuffixes = nullptr;
+  const std::array<std::string_view, kStems.size()>* stemSuffixes = nullptr;
 };
 
 // The screens that carry the bar.
