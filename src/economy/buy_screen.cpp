@@ -23,7 +23,7 @@ void releaseOneEmptySlot(GameState& state) {
 }
 }  // namespace
 
-void buyplayersSetup(Game& g, int /*frame*/) {
+void buyPlayersSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);

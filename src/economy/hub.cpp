@@ -6,7 +6,7 @@
 
 namespace dd {
 
-void sellandbuyplayersSetup(Game& g, int /*frame*/) {
+void transferHubSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);

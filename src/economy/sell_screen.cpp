@@ -17,7 +17,7 @@ void drawSellScreen(Game& g) {
   }
 }
 
-void sellplayersSetup(Game& g, int /*frame*/) {
+void sellPlayersSetup(Game& g, int /*frame*/) {
   g.stop();
   drawSellScreen(g);
   g.say(

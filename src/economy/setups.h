@@ -4,10 +4,10 @@
 namespace dd {
 class Game;
 
-void trainingcampSetup(Game& g, int frame);
-void sellandbuyplayersSetup(Game& g, int frame);
-void buyplayersSetup(Game& g, int frame);
-void sellplayersSetup(Game& g, int frame);
+void trainingCampSetup(Game& g, int frame);
+void transferHubSetup(Game& g, int frame);
+void buyPlayersSetup(Game& g, int frame);
+void sellPlayersSetup(Game& g, int frame);
 void stadiumSetup(Game& g, int frame);
 void stadiumForSaleSetup(Game& g, int frame);  // "stadium1" to "stadium5"
 void stadiumSellSetup(Game& g, int frame);

@@ -73,7 +73,7 @@ void buyCamp(Game& g, int k) {
 
 }  // namespace
 
-void trainingcampSetup(Game& g, int /*frame*/) {
+void trainingCampSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);

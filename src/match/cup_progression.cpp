@@ -10,11 +10,12 @@ namespace dd {
 
 void advanceCup(Game& g) {
   GameState& state = g.state;
-  const CupRound* round = cupRound(state.cup.roundName);
-  if (!round) {
+  if (!state.cup.running()) {
     g.log("cupDisplaySidenValues: no cup round is on");
     return;
   }
+  const CupRound round = *state.cup.round;
+  const CupRoundRules& rules = rulesOf(round);
   const Whole a = state.match.clubGoals;
   const Whole b = state.match.opponentGoals;
 
@@ -29,28 +30,29 @@ void advanceCup(Game& g) {
   if (a == b) {
     // A rematch against the same opponent, in every round: the round and its opponent stay,
     // and the reset leaves the opponent. The Final has no comment pool, so it shows none.
-    g.say("The " + std::string(round->name) + " between " + state.clubName + " and " +
+    g.say("The " + std::string(nameOf(round)) + " between " + state.clubName + " and " +
           state.opponent.clubName + " ended in a draw, so you need to play a rematch.");
-    if (round->drawPool) drawComment(g, *round->drawPool);
+    if (rules.drawPool) drawComment(g, *rules.drawPool);
     resetAfterMatch(g);
-    g.show(kResultCommentField, round->drawPool ? state.resultComment : std::string());
+    g.show(kResultCommentField, rules.drawPool ? state.resultComment : std::string());
     return;
   }
 
-  if (!round->next.empty()) {
+  if (rules.next) {
     // Won a round before the Final: the next round is due, its opponent drawn at the next visit.
-    g.say(std::string(round->wonMessage));
-    drawComment(g, *round->wonPool);
+    g.say(std::string(rules.wonMessage));
+    drawComment(g, *rules.wonPool);
     g.show(kResultCommentField, state.resultComment);
-    state.cup.roundName = std::string(round->next);
+    state.cup.round = rules.next;
     state.cup.opponentDrawn = false;
     resetAfterMatch(g);
     return;
   }
 
-  // Won the Final.
+  // Won the Final: the cup run ends and the $$$ lock with it. No round is kept: the trophy
+  // screen shows none and has no bar, and its restart starts a new game.
   state.cup.opponentDrawn = false;
-  state.cup.running = false;
+  state.cup.round.reset();
   resetAfterMatch(g);
   resultLeavingStep(g);
   g.gotoFrame(kCupTrophyFrame);

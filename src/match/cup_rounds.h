@@ -7,22 +7,22 @@
 #include <string_view>
 
 #include "match/comment_texts.h"
+#include "state/cup_round.h"
 
 namespace dd {
 
-struct CupRound {
-  std::string_view name;  // as CupState::roundName holds it
-  int clubList;           // 1 to 4
+struct CupRoundRules {
+  int clubList;  // 1 to 4
   // The comment pools after a draw and after a win; the Final has none.
   std::optional<CommentPoolId> drawPool;
   std::optional<CommentPoolId> wonPool;
-  std::string_view wonMessage;  // "" in the Final, which is won on the trophy screen
-  std::string_view next;        // the round a win leads to; "" after the Final
+  std::string_view wonMessage;   // "" in the Final, which is won on the trophy screen
+  std::optional<CupRound> next;  // the round a win leads to; none after the Final
 };
 
-extern const std::array<CupRound, 4> kCupRounds;
+// Indexed by CupRound.
+extern const std::array<CupRoundRules, kCupRoundNames.size()> kCupRounds;
 
-// The round of that name, or nullptr when no cup round has it (no cup run: "").
-const CupRound* cupRound(std::string_view name);
+const CupRoundRules& rulesOf(CupRound round);
 
 }  // namespace dd

@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kRoundField = "whatCupFinalDisplay";
 }  // namespace
 
-void drawCupOpponent(Game& g, int n) {
-  const ClubList& list = clubList(n);
+void drawCupOpponent(Game& g, CupRound round) {
+  const ClubList& list = clubList(rulesOf(round).clubList);
   const Whole pick = drawWhole(g, static_cast<Whole>(list.size()));
   Opponent& opponent = g.state.opponent;
   opponent.clubName = std::string(list[static_cast<std::size_t>(pick)]);
@@ -39,14 +39,14 @@ void showCupScreen(Game& g) {
   g.show("midfieldTotaloppDisplay", state.opponent.totals.midfieldTotal);
   g.show("attackTotaloppDisplay", state.opponent.totals.attackTotal);
   g.show("teamTotaloppDisplay", state.opponent.totals.teamTotal);
-  g.show(kRoundField, state.cup.roundName);
+  g.show(kRoundField, nameOf(*state.cup.round));
 }
 
 void cupPlay(Game& g) {
   g.gotoFrame(kKickOffFrame);
 }
 
-void playcupSetup(Game& g, int /*frame*/) {
+void cupScreenSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);
@@ -55,14 +55,12 @@ void playcupSetup(Game& g, int /*frame*/) {
     // A later visit in the same round, or a rematch: the same opponent.
     showCupScreen(g);
   } else {
-    if (cup.roundName.empty()) cup.roundName = kCupRounds.front().name;
-    g.show(kRoundField, cup.roundName);
-    const CupRound* round = cupRound(cup.roundName);
-    drawCupOpponent(g, round ? round->clubList : kCupRounds.back().clubList);
+    if (!cup.round) cup.round = CupRound::EighthFinal;  // the first visit starts the cup run
+    g.show(kRoundField, nameOf(*cup.round));
+    drawCupOpponent(g, *cup.round);
   }
   g.wire("cupPlay_btn", "cupPlay", [&g] { cupPlay(g); });
   cup.opponentDrawn = true;
-  cup.running = true;
 }
 
 }  // namespace dd

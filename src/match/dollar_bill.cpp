@@ -48,7 +48,7 @@ void placeBillAtItsStart(Game& g) {
 }
 
 void moveBill(Game& g) {
-  if (!g.state.cup.roundName.empty()) {
+  if (g.state.cup.running()) {
     hideBillPictures(g);
     return;
   }

@@ -90,7 +90,7 @@ void showBetScreen(Game& g) {
   }
 }
 
-void playdollarSetup(Game& g, int /*frame*/) {
+void betScreenSetup(Game& g, int /*frame*/) {
   g.stop();
   g.say(
       "Place a minimum bet of 100 or a maximum bet of 1000 and click on the club you like to play "

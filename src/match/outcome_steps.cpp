@@ -49,8 +49,10 @@ void addOpponentGoal(Game& g) {
   g.show(kOpponentGoalsField, g.state.match.opponentGoals);
 }
 
-// The named slot's name, whatever text it holds, an empty slot's included.
-void nameThePlayer(Game& g, Whole die, std::string_view ending) {
+// A line-up player drawn by the naming bands: his slot's name, whatever text it holds, an
+// empty slot's included.
+void nameThePlayer(Game& g, std::string_view ending) {
+  const Whole die = drawWhole(g, 116);
   showCommentary(g, g.state.squad[namedSlot(die)].name + std::string(ending));
 }
 
@@ -86,16 +88,14 @@ void outcomeSetup(Game& g, int frame) {
   switch (step->kind) {
     case OutcomeKind::ClubScores:
       addClubGoal(g);
-      match.scorerDie = drawWhole(g, 116);
-      nameThePlayer(g, match.scorerDie, " Scores.");
+      nameThePlayer(g, " Scores.");
       break;
     case OutcomeKind::OpponentScores:
       addOpponentGoal(g);
       showCommentary(g, g.state.opponent.clubName + " Scores.");
       break;
     case OutcomeKind::ClubMisses:
-      match.missDie = drawWhole(g, 116);
-      nameThePlayer(g, match.missDie, " Misses.");
+      nameThePlayer(g, " Misses.");
       break;
     case OutcomeKind::OpponentMisses:
       showCommentary(g, g.state.opponent.clubName + " Misses.");

@@ -56,7 +56,7 @@ void resultSetup(Game& g, int /*frame*/) {
   g.clearMessage();
   wireNavigationBar(g);
   placeBillPictures(g);
-  bool cupMatch = !state.cup.roundName.empty();
+  bool cupMatch = state.cup.running();
   // A cup match shows no $$$ picture, not even for the frame before the first tick.
   if (cupMatch)
     hideBillPictures(g);

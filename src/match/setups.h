@@ -4,7 +4,7 @@
 namespace dd {
 class Game;
 
-void playdollarSetup(Game& g, int frame);
+void betScreenSetup(Game& g, int frame);
 void resultSetup(Game& g, int frame);
 void kickOffSetup(Game& g, int frame);
 void chanceSetup(Game& g, int frame);
@@ -12,7 +12,7 @@ void whoseChanceSetup(Game& g, int frame);
 void attackSetup(Game& g, int frame);   // "spillerA" and "spillerB"
 void outcomeSetup(Game& g, int frame);  // "Ascorer", "Bscorer", "Amisses", "Bmisses"
 
-void playcupSetup(Game& g, int frame);
+void cupScreenSetup(Game& g, int frame);
 void cupTrophySetup(Game& g, int frame);
 void restartRelaySetup(Game& g, int frame);
 void gameOverSetup(Game& g, int frame);

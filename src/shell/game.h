@@ -35,11 +35,10 @@ class Game {
   void gotoLabel(std::string_view label) { svc.stage.gotoLabel(label); }
   void gotoFrame(int frame) { svc.stage.gotoFrame(frame); }
   void stop() { svc.stage.stop(); }
-  void show(std::string_view field, const std::string& text) { svc.stage.setText(field, text); }
+  void show(std::string_view field, std::string_view text) { svc.stage.setText(field, text); }
   void show(std::string_view field, Whole value) {
     svc.stage.setText(field, std::to_string(value));
   }
-  void show(std::string_view field, const char* text) { svc.stage.setText(field, text); }
   void show(Stage::InstanceRef field, std::string_view text) { svc.stage.setText(field, text); }
   // A field looked up once, for a text written on every frame tick.
   Stage::InstanceRef field(std::string_view name) { return svc.stage.resolve(name); }

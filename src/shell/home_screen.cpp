@@ -44,7 +44,7 @@ void homeSetup(Game& g, int /*frame*/) {
 
   g.show(kClubNameField, g.state.clubName);
   showLineTotals(g);
-  g.show(kFormationField, g.state.formation);
+  g.show(kFormationField, nameOf(g.state.formation));
   g.show(kStadiumNameField, g.state.stadium.name);
   g.show(kStadiumRatingField, g.state.stadium.rating);
   g.show(kMoneyField, g.state.gameMoney);

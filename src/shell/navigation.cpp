@@ -6,25 +6,25 @@
 namespace dd {
 
 namespace {
-constexpr std::array<std::string_view, 8> kInstructionsPageSuffixes{"999",  "1000", "1001", "1002",
-                                                                    "1003", "1004", "1005", "1006"};
+constexpr std::array<std::string_view, kStems.size()> kInstructionsPageSuffixes{
+    "999", "1000", "1001", "1002", "1003", "1004", "1005", "1006"};
 
-const std::array<BarScreen, 27> kBarScreens{{
-    {kHomeFrame, "", "home"},
+constexpr auto kBarScreens = std::to_array<BarScreen>({
+    {kHomeFrame, "", kHomeLabel},
     {kImportantInstructionsFrame, "", "", &kInstructionsPageSuffixes},
-    {kTeamAndTacticFrame, "1", "teamandtactic"},
-    {kTrainingCampFrame, "3", "trainingcamp"},
-    {kSellAndBuyPlayersFrame, "4", "sellandbuyplayers"},
+    {kTeamAndTacticFrame, "1", kTeamAndTacticLabel},
+    {kTrainingCampFrame, "3", kTrainingCampLabel},
+    {kSellAndBuyPlayersFrame, "4", kSellAndBuyPlayersLabel},
     {kBuyPlayersFrame, "41", ""},
     {kSellPlayersFrame, "42", ""},
-    {kStadiumFrame, "5", "stadium"},
+    {kStadiumFrame, "5", kStadiumLabel},
     {kStadiumForSaleFrames[0], "51", ""},
     {kStadiumForSaleFrames[1], "52", ""},
     {kStadiumForSaleFrames[2], "53", ""},
     {kStadiumForSaleFrames[3], "54", ""},
     {kStadiumForSaleFrames[4], "55", ""},
     {kStadiumSellFrame, "Sell", ""},
-    {kInstructionsFrame, "10", "instructions"},
+    {kInstructionsFrame, "10", kInstructionsLabel},
     {kAnswerPageFrames[0], "100", ""},
     {kAnswerPageFrames[1], "101", ""},
     {kAnswerPageFrames[2], "102", ""},
@@ -34,10 +34,10 @@ const std::array<BarScreen, 27> kBarScreens{{
     {kAnswerPageFrames[6], "106", ""},
     {kAnswerPageFrames[7], "107", ""},
     {kAnswerPageFrames[8], "108", ""},
-    {kPlayDollarFrame, "8", "playdollar"},
-    {kPlayCupFrame, "9", "playcup"},
+    {kPlayDollarFrame, "8", kPlayDollarLabel},
+    {kPlayCupFrame, "9", kPlayCupLabel},
     {kResultFrame, "13", ""},
-}};
+});
 
 std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
   if (!screen.stemSuffixes) return screen.suffix;
@@ -47,7 +47,7 @@ std::string_view suffixFor(const BarScreen& screen, std::string_view stem) {
 }
 }  // namespace
 
-const std::array<BarScreen, 27>& barScreens() {
+std::span<const BarScreen> barScreens() {
   return kBarScreens;
 }
 
@@ -68,13 +68,13 @@ std::string barHandlerName(const BarScreen& screen, std::string_view stem) {
 std::string cupLockMessage(const Game& g) {
   return "Sorry, but your team has neither time or energy to play $$$ matches when playing for the "
          "cup trophy. Your next match is against " +
-         g.state.opponent.clubName + " in the cup " + g.state.cup.roundName;
+         g.state.opponent.clubName + " in the cup " + std::string(nameOf(*g.state.cup.round));
 }
 
 void navigate(Game& g, const BarScreen& screen, std::string_view stem) {
   const ScreenRow* row = g.screenRow(screen.frame);
   if (row && row->guard && !row->guard(g)) return;
-  if (stem == "playdollar" && g.state.cup.running) {
+  if (stem == kPlayDollarLabel && g.state.cup.running()) {
     g.say(cupLockMessage(g));
     return;
   }

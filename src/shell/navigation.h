@@ -2,16 +2,19 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "shell/screen_table.h"
 
 namespace dd {
 
 class Game;
 
-inline constexpr std::array<std::string_view, 8> kStems{
-    "home",         "playcup",           "playdollar", "teamandtactic",
-    "trainingcamp", "sellandbuyplayers", "stadium",    "instructions"};
+inline constexpr auto kStems = std::to_array<std::string_view>(
+    {kHomeLabel, kPlayCupLabel, kPlayDollarLabel, kTeamAndTacticLabel, kTrainingCampLabel,
+     kSellAndBuyPlayersLabel, kStadiumLabel, kInstructionsLabel});
 
 // A screen that carries the bar: its suffix and its own (unwired) stem.
 struct BarScreen {
@@ -20,11 +23,11 @@ struct BarScreen {
   std::string_view ownStem;  // "" when every stem is wired
   // A suffix for each stem, in the order of kStems, in place of `suffix`
   // (the important-instructions page numbers its buttons one by one).
-  const std::array<std::string_view, 8>* stemSuffixes = nullptr;
+  const std::array<std::string_view, kStems.size()>* stemSuffixes = nullptr;
 };
 
-// The 27 screens that carry the bar.
-const std::array<BarScreen, 27>& barScreens();
+// The screens that carry the bar.
+std::span<const BarScreen> barScreens();
 const BarScreen* barScreenOf(int frame);
 
 // The bar button's instance name and its handler's name on a screen.
@@ -38,7 +41,7 @@ void wireNavigationBar(Game& g);
 // leaving step (both from the game's screen table), the go-to.
 void navigate(Game& g, const BarScreen& screen, std::string_view stem);
 
-// Why "$$$" refuses during a cup run: it names the next cup opponent and round.
+// Why "$$$" refuses during a cup run (only then): it names the next cup opponent and round.
 std::string cupLockMessage(const Game& g);
 
 }  // namespace dd

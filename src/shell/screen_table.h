@@ -66,4 +66,15 @@ inline constexpr int kOpponentScoresFrame = 245;
 inline constexpr int kClubMissesFrame = 255;
 inline constexpr int kOpponentMissesFrame = 265;
 
+// The labels of the eight screens the navigation bar leads to; each is also the stem of the
+// names of the bar buttons that lead there.
+inline constexpr std::string_view kHomeLabel = "home";
+inline constexpr std::string_view kPlayCupLabel = "playcup";
+inline constexpr std::string_view kPlayDollarLabel = "playdollar";
+inline constexpr std::string_view kTeamAndTacticLabel = "teamandtactic";
+inline constexpr std::string_view kTrainingCampLabel = "trainingcamp";
+inline constexpr std::string_view kSellAndBuyPlayersLabel = "sellandbuyplayers";
+inline constexpr std::string_view kStadiumLabel = "stadium";
+inline constexpr std::string_view kInstructionsLabel = "instructions";
+
 }  // namespace dd

@@ -4,12 +4,6 @@
 
 namespace dd {
 
-const Formation* findFormation(std::string_view name) {
-  for (const auto& formation : kFormations)
-    if (formation.name == name) return &formation;
-  return nullptr;
-}
-
 namespace {
 Whole lineTotal(const GameState& state, int first, int last, std::string_view letter, Whole bonus) {
   Whole sum = bonus;
@@ -24,9 +18,10 @@ Whole lineTotal(const GameState& state, int first, int last, std::string_view le
 }
 }  // namespace
 
-LineTotals computeLineTotals(const GameState& state, const Formation& formation) {
-  int lastDefense = 1 + formation.defenders;
-  int lastMidfield = lastDefense + formation.midfielders;
+LineTotals computeLineTotals(const GameState& state, Formation formation) {
+  const FormationLines& lines = linesOf(formation);
+  int lastDefense = 1 + lines.defenders;
+  int lastMidfield = lastDefense + lines.midfielders;
   const CampBonus& bonus = state.campBonus;
   LineTotals totals;
   totals.defenseTotal = lineTotal(state, 1, lastDefense, "D", bonus.defense);
@@ -36,15 +31,8 @@ LineTotals computeLineTotals(const GameState& state, const Formation& formation)
   return totals;
 }
 
-// An unknown formation matches none of the nine and leaves the totals as they were.
-void computeLineTotalsFor(Game& g, std::string_view formationName) {
-  const Formation* formation = findFormation(formationName);
-  if (!formation) return;
-  g.state.totals = computeLineTotals(g.state, *formation);
-}
-
 void recomputeLineTotals(Game& g) {
-  computeLineTotalsFor(g, g.state.formation);
+  g.state.totals = computeLineTotals(g.state, g.state.formation);
 }
 
 }  // namespace dd

@@ -3,5 +3,5 @@
 namespace dd {
 class Game;
 
-void teamandtacticSetup(Game& g, int frame);
+void teamSheetSetup(Game& g, int frame);
 }  // namespace dd

@@ -32,7 +32,7 @@ void bringEmptySlotsToTeamPageForm(Game& g) {
 }
 }  // namespace
 
-void teamandtacticSetup(Game& g, int /*frame*/) {
+void teamSheetSetup(Game& g, int /*frame*/) {
   g.stop();
   g.clearMessage();
   wireNavigationBar(g);

@@ -10,7 +10,7 @@ namespace dd {
 void drawTeamSheet(Game& g) {
   for (int i = 1; i <= kLastBenchSlot; ++i) showSquadRow(g, i);
   showLineTotals(g);
-  g.show(kFormationField, g.state.formation);
+  g.show(kFormationField, nameOf(g.state.formation));
   showHoldingAreaRows(g);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/scheduler.h"
 #include "state/family.h"
+#include "state/formations.h"
 #include "state/match_state.h"
 #include "state/records.h"
 
@@ -28,7 +29,7 @@ struct GameState {
   std::optional<int> selectedSlot;  // a line-up slot picked for a swap or for the Out-field
 
   // Formation, line totals and camp bonus.
-  std::string formation;  // the name of one of the nine formations
+  Formation formation = Formation::FourFourTwo;
   LineTotals totals;
   CampBonus campBonus;
 

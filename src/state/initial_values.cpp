@@ -52,7 +52,7 @@ void setStartValues(GameState& state) {
   state.inField = HoldingArea{};
   state.selectedSlot.reset();
 
-  state.formation = "4-4-2";
+  state.formation = Formation::FourFourTwo;
   // The starting squad's line totals in 4-4-2; the opponent starts level with them.
   state.totals.defenseTotal = 863;
   state.totals.midfieldTotal = 714;

@@ -57,7 +57,6 @@ struct MatchState {
   // The decision steps' line differences: club minus opponent.
   Whole midfieldDifference = 0, attackDifference = 0, defenseDifference = 0;
   ChanceRanges ranges;
-  Whole scorerDie = 0, missDie = 0;  // which player the commentary names
 
   std::optional<Stage::SubscriptionId> clockTick;  // the match clock on the frame tick
   Family<std::shared_ptr<ClipRun>, 4> latestClip;  // by OutcomeKind

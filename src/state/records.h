@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "state/cup_round.h"
 
 namespace dd {
 
@@ -53,9 +56,12 @@ struct Opponent {
 };
 
 struct CupState {
-  std::string roundName;       // "" while no cup run is on
-  bool running = false;        // locks the $$$ screen
+  // The round due or being played; none while no cup run is on.
+  std::optional<CupRound> round;
   bool opponentDrawn = false;  // the current round's opponent stays for its rematches
+
+  // A cup run locks the $$$ screen.
+  bool running() const { return round.has_value(); }
 };
 
 struct BetSlip {

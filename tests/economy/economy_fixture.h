@@ -19,7 +19,7 @@ struct EconomyFixture : GameFixture {
   }
   // What the after-match reset leaves behind: a new match period.
   void endMatchPeriod() { resetAfterMatch(game); }
-  LineTotals recomputed() { return computeLineTotals(state(), *findFormation(state().formation)); }
+  LineTotals recomputed() { return computeLineTotals(state(), state().formation); }
 };
 
 }  // namespace dd::testing

@@ -24,14 +24,14 @@ std::string startValues(const GameState& s) {
   o << s.selectedSlot.value_or(0) << ',';
   const LineTotals& t = s.totals;
   o << '\n'
-    << s.formation << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' ' << t.attackTotal << ' '
-    << t.teamTotal << '|' << s.campBonus.defense << ' ' << s.campBonus.midfield << ' '
-    << s.campBonus.attack << '\n';
+    << nameOf(s.formation) << ' ' << t.defenseTotal << ' ' << t.midfieldTotal << ' '
+    << t.attackTotal << ' ' << t.teamTotal << '|' << s.campBonus.defense << ' '
+    << s.campBonus.midfield << ' ' << s.campBonus.attack << '\n';
   const Opponent& op = s.opponent;
   o << op.clubName << ' ' << op.totals.defenseTotal << ' ' << op.totals.midfieldTotal << ' '
-    << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|' << s.cup.roundName << ' '
-    << s.cup.running << ' ' << s.cup.opponentDrawn << '|' << s.bet.stake << ' ' << s.bet.odds << ' '
-    << s.bet.prize << '\n';
+    << op.totals.attackTotal << ' ' << op.totals.teamTotal << '|'
+    << (s.cup.round ? nameOf(*s.cup.round) : "-") << ' ' << s.cup.opponentDrawn << '|'
+    << s.bet.stake << ' ' << s.bet.odds << ' ' << s.bet.prize << '\n';
   for (const BetOffer& b : s.betOffers)
     o << b.clubName << ' ' << b.totals.teamTotal << ' ' << b.odds << ',';
   o << s.betOffersDrawn << '\n';
@@ -67,7 +67,7 @@ struct CupEndScreensTest : testing::GameFixture {
     played.performanceMood = -4;
     played.squad[3].name = "Z. Bought";
     played.squad[3].total = 400;
-    played.formation = "4-3-3";
+    played.formation = Formation::FourThreeThree;
     played.stadium = Stadium{"Deverteuil", 50000, 15000, 5};
     played.stadiumsForSale[5].name = "";
     played.betOffersDrawn = true;
@@ -76,7 +76,7 @@ struct CupEndScreensTest : testing::GameFixture {
     played.saleQuotes[4] = SaleQuote{900, true};
     played.resultComment = "a comment of the old game";
     played.opponent = Opponent{"Final Foes", {300, 300, 300, 900}};
-    played.cup = CupState{"Final", true, true};
+    played.cup = CupState{CupRound::Final, true};
     played.match.clubGoals = won ? 3 : 1;
     played.match.opponentGoals = won ? 1 : 2;
     advanceCup(game);

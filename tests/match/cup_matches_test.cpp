@@ -95,16 +95,19 @@ TEST_F(CupMatchesTest, AWholeCupWithRematchesMovesNoMoneyAndResetsAfterEveryMatc
     Outcome outcome;
     const char* round;    // of the match
     const char* message;  // "" for a draw's message
-    const char* roundAfter;
+    CupRound roundAfter;
     bool opponentDrawnAfter;
   };
   const Step steps[] = {
-      {Outcome::Won, "1/8 Final", "Congratulations, you are in the 1/4 Final.", "1/4 Final", false},
-      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", true},
-      {Outcome::Drawn, "1/4 Final", "", "1/4 Final", true},
-      {Outcome::Won, "1/4 Final", "Congratulations, you are in the 1/2 Final.", "1/2 Final", false},
-      {Outcome::Won, "1/2 Final", "Congratulations, you are in the Cup Final.", "Final", false},
-      {Outcome::Drawn, "Final", "", "Final", true},
+      {Outcome::Won, "1/8 Final", "Congratulations, you are in the 1/4 Final.",
+       CupRound::QuarterFinal, false},
+      {Outcome::Drawn, "1/4 Final", "", CupRound::QuarterFinal, true},
+      {Outcome::Drawn, "1/4 Final", "", CupRound::QuarterFinal, true},
+      {Outcome::Won, "1/4 Final", "Congratulations, you are in the 1/2 Final.", CupRound::SemiFinal,
+       false},
+      {Outcome::Won, "1/2 Final", "Congratulations, you are in the Cup Final.", CupRound::Final,
+       false},
+      {Outcome::Drawn, "Final", "", CupRound::Final, true},
   };
   Opponent lastOpponent;
   for (const Step& step : steps) {
@@ -130,9 +133,8 @@ TEST_F(CupMatchesTest, AWholeCupWithRematchesMovesNoMoneyAndResetsAfterEveryMatc
     EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubName);
     const bool finalDrawn = std::string(step.round) == "Final";
     EXPECT_EQ(text("resultCommentDisplay"), finalDrawn ? "" : state().resultComment);
-    EXPECT_EQ(state().cup.roundName, step.roundAfter);
+    EXPECT_EQ(state().cup.round, step.roundAfter);
     EXPECT_EQ(state().cup.opponentDrawn, step.opponentDrawnAfter);
-    EXPECT_TRUE(state().cup.running);
     expectResetAndNoSettlement();
   }
 
@@ -144,7 +146,7 @@ TEST_F(CupMatchesTest, AWholeCupWithRematchesMovesNoMoneyAndResetsAfterEveryMatc
   EXPECT_EQ(label(), "cupTrophy");
   EXPECT_EQ(text("scorecounterAdisplay"), "2");
   EXPECT_EQ(text("clubNameoppDisplay"), lastOpponent.clubName);
-  EXPECT_FALSE(state().cup.running);
+  EXPECT_FALSE(state().cup.running());
   EXPECT_FALSE(state().cup.opponentDrawn);
   expectResetAndNoSettlement();
   EXPECT_EQ(backend.stage.liveSubscriptions(), 0u) << "the bill's handlers went with the screen";

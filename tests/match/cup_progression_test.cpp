@@ -17,8 +17,8 @@ constexpr const char* kEarlierComment = "an earlier comment";
 
 struct CupProgressionTest : testing::GameFixture {
   // Stands on the cup screen in round `round` against kRival, with a match of a:b just played.
-  void playedInRound(const std::string& round, Whole a, Whole b) {
-    state().cup = CupState{round, true, true};
+  void playedInRound(CupRound round, Whole a, Whole b) {
+    state().cup = CupState{round, true};
     state().opponent = kRival;
     press("playcup_btn");
     ASSERT_EQ(label(), "playcup");
@@ -62,42 +62,53 @@ std::string drawMessage(const std::string& round) {
 
 TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScreen) {
   struct Case {
-    const char* round;
+    CupRound round;
     Whole a, b;
     std::string message;
     Pool pool;
     CupState after;
   };
   const Case cases[] = {
-      {"1/8 Final", 1, 1, drawMessage("1/8 Final"), Pool::CupEighthDraw, {"1/8 Final", true, true}},
-      {"1/4 Final",
+      {CupRound::EighthFinal,
+       1,
+       1,
+       drawMessage("1/8 Final"),
+       Pool::CupEighthDraw,
+       {CupRound::EighthFinal, true}},
+      {CupRound::QuarterFinal,
        0,
        0,
        drawMessage("1/4 Final"),
        Pool::CupQuarterDraw,
-       {"1/4 Final", true, true}},
-      {"1/2 Final", 3, 3, drawMessage("1/2 Final"), Pool::CupSemiDraw, {"1/2 Final", true, true}},
-      {"1/8 Final",
+       {CupRound::QuarterFinal, true}},
+      {CupRound::SemiFinal,
+       3,
+       3,
+       drawMessage("1/2 Final"),
+       Pool::CupSemiDraw,
+       {CupRound::SemiFinal, true}},
+      {CupRound::EighthFinal,
        2,
        1,
        "Congratulations, you are in the 1/4 Final.",
        Pool::CupEighthWon,
-       {"1/4 Final", true, false}},
-      {"1/4 Final",
+       {CupRound::QuarterFinal, false}},
+      {CupRound::QuarterFinal,
        1,
        0,
        "Congratulations, you are in the 1/2 Final.",
        Pool::CupQuarterWon,
-       {"1/2 Final", true, false}},
-      {"1/2 Final",
+       {CupRound::SemiFinal, false}},
+      {CupRound::SemiFinal,
        4,
        2,
        "Congratulations, you are in the Cup Final.",
        Pool::CupSemiWon,
-       {"Final", true, false}},
+       {CupRound::Final, false}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
+    SCOPED_TRACE(std::string(nameOf(c.round)) + " " + std::to_string(c.a) + "-" +
+                 std::to_string(c.b));
     go("home");
     playedInRound(c.round, c.a, c.b);
     backend.random.queue(0.4);
@@ -106,8 +117,7 @@ TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScree
     EXPECT_EQ(label(), "playcup") << "the screen that ran the progression stays";
     EXPECT_EQ(state().message, c.message);
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
-    EXPECT_EQ(state().cup.roundName, c.after.roundName);
-    EXPECT_EQ(state().cup.running, c.after.running);
+    EXPECT_EQ(state().cup.round, c.after.round);
     EXPECT_EQ(state().cup.opponentDrawn, c.after.opponentDrawn);
     expectUntouchedByTheCup();
     expectResetRan();
@@ -117,28 +127,29 @@ TEST_F(CupProgressionTest, DrawsAndWinsBeforeTheFinalKeepTheGameOnTheResultScree
 
 TEST_F(CupProgressionTest, ALossInAnyRoundAndTheWonFinalEndTheGame) {
   struct Case {
-    const char* round;
+    CupRound round;
     Whole a, b;
     const char* screen;
     CupState after;
   };
-  // A lost cup stays where it stood, lock included, until the restart; the won Final unlocks.
+  // A lost cup stays where it stood, lock included, until the restart; the won Final ends the
+  // run and so unlocks.
   const Case cases[] = {
-      {"1/8 Final", 1, 2, "GameOver", {"1/8 Final", true, true}},
-      {"1/4 Final", 0, 1, "GameOver", {"1/4 Final", true, true}},
-      {"1/2 Final", 2, 3, "GameOver", {"1/2 Final", true, true}},
-      {"Final", 0, 4, "GameOver", {"Final", true, true}},
-      {"Final", 2, 0, "cupTrophy", {"Final", false, false}},
+      {CupRound::EighthFinal, 1, 2, "GameOver", {CupRound::EighthFinal, true}},
+      {CupRound::QuarterFinal, 0, 1, "GameOver", {CupRound::QuarterFinal, true}},
+      {CupRound::SemiFinal, 2, 3, "GameOver", {CupRound::SemiFinal, true}},
+      {CupRound::Final, 0, 4, "GameOver", {CupRound::Final, true}},
+      {CupRound::Final, 2, 0, "cupTrophy", {std::nullopt, false}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.round) + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
+    SCOPED_TRACE(std::string(nameOf(c.round)) + " " + std::to_string(c.a) + "-" +
+                 std::to_string(c.b));
     go("home");
     playedInRound(c.round, c.a, c.b);
     advanceCup(game);
 
     EXPECT_EQ(label(), c.screen);
-    EXPECT_EQ(state().cup.roundName, c.after.roundName);
-    EXPECT_EQ(state().cup.running, c.after.running);
+    EXPECT_EQ(state().cup.round, c.after.round);
     EXPECT_EQ(state().cup.opponentDrawn, c.after.opponentDrawn);
     EXPECT_EQ(state().resultComment, kEarlierComment) << "no pool ran";
     expectUntouchedByTheCup();
@@ -147,7 +158,7 @@ TEST_F(CupProgressionTest, ALossInAnyRoundAndTheWonFinalEndTheGame) {
 }
 
 TEST_F(CupProgressionTest, ADrawnFinalIsARematchWithNoComment) {
-  playedInRound("Final", 2, 2);
+  playedInRound(CupRound::Final, 2, 2);
   backend.random.queue(0.4);
   advanceCup(game);
 
@@ -156,33 +167,36 @@ TEST_F(CupProgressionTest, ADrawnFinalIsARematchWithNoComment) {
   EXPECT_EQ(text("resultCommentDisplay"), "");
   EXPECT_EQ(state().resultComment, kEarlierComment) << "no pool ran";
   EXPECT_EQ(backend.random.queued(), 1u) << "nothing was drawn";
-  EXPECT_EQ(state().cup.roundName, "Final");
-  EXPECT_TRUE(state().cup.running);
+  EXPECT_EQ(state().cup.round, CupRound::Final);
   EXPECT_TRUE(state().cup.opponentDrawn);
   expectUntouchedByTheCup();
   expectResetRan();
 }
 
 TEST_F(CupProgressionTest, RematchesHaveNoLimitAndAlwaysMeetTheSameOpponent) {
-  for (const char* round : {"1/8 Final", "1/4 Final", "1/2 Final", "Final"}) {
-    SCOPED_TRACE(round);
+  const std::pair<CupRound, const char*> rounds[] = {{CupRound::EighthFinal, "1/8 Final"},
+                                                     {CupRound::QuarterFinal, "1/4 Final"},
+                                                     {CupRound::SemiFinal, "1/2 Final"},
+                                                     {CupRound::Final, "Final"}};
+  for (const auto& [round, name] : rounds) {
+    SCOPED_TRACE(name);
     go("home");
     playedInRound(round, 0, 0);
     for (int rematch = 1; rematch <= 12; ++rematch) {
       advanceCup(game);
-      ASSERT_EQ(state().message, drawMessage(round)) << "rematch " << rematch;
+      ASSERT_EQ(state().message, drawMessage(name)) << "rematch " << rematch;
       press("home_btn9");
       press("playcup_btn");  // the next visit draws nothing
       ASSERT_EQ(text("clubNameoppDisplay"), kRival.clubName) << "rematch " << rematch;
       ASSERT_EQ(text("teamTotaloppDisplay"), std::to_string(kRival.totals.teamTotal));
-      ASSERT_EQ(text("whatCupFinalDisplay"), round);
+      ASSERT_EQ(text("whatCupFinalDisplay"), name);
     }
     expectUntouchedByTheCup();
   }
 }
 
 TEST_F(CupProgressionTest, AfterAWonRoundTheLockNamesTheBeatenClubUntilTheNextDraw) {
-  playedInRound("1/8 Final", 3, 0);
+  playedInRound(CupRound::EighthFinal, 3, 0);
   advanceCup(game);
   press("playdollar_btn9");
   EXPECT_EQ(state().message,

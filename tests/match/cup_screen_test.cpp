@@ -51,8 +51,7 @@ TEST_F(CupScreenTest, FirstVisitStartsTheCupAndDrawsTheOpponentFromClubListOne) 
   EXPECT_EQ(text("teamTotalDisplay"), "1902");
   EXPECT_EQ(text("dyntxterrorDisplay"), "");
 
-  EXPECT_EQ(state().cup.roundName, "1/8 Final");
-  EXPECT_TRUE(state().cup.running);
+  EXPECT_EQ(state().cup.round, CupRound::EighthFinal);
   EXPECT_TRUE(state().cup.opponentDrawn);
   EXPECT_EQ(backend.stage.handlersOf("cupPlay_btn"), std::vector<std::string>{"cupPlay"});
 }
@@ -101,13 +100,16 @@ TEST_F(CupScreenTest, OpeningTheCupLocksTheDollarButtonsWithTheExactMessage) {
 
 TEST_F(CupScreenTest, EachDueRoundDrawsFromItsOwnClubList) {
   struct Case {
-    const char* round;
+    CupRound round;
+    const char* name;
     int list;
   };
-  for (const Case& c : {Case{"1/4 Final", 2}, Case{"1/2 Final", 3}, Case{"Final", 4}}) {
-    SCOPED_TRACE(c.round);
+  for (const Case& c :
+       {Case{CupRound::QuarterFinal, "1/4 Final", 2}, Case{CupRound::SemiFinal, "1/2 Final", 3},
+        Case{CupRound::Final, "Final", 4}}) {
+    SCOPED_TRACE(c.name);
     go("home");
-    state().cup = CupState{c.round, true, false};  // round n due: the last round was won
+    state().cup = CupState{c.round, false};  // round n due: the last round was won
     queueOpponent(0.99999, 0.0, 0.5, 0.99999);
     press("playcup_btn");
     EXPECT_EQ(backend.random.queued(), 0u);
@@ -115,9 +117,8 @@ TEST_F(CupScreenTest, EachDueRoundDrawsFromItsOwnClubList) {
     EXPECT_EQ(state().opponent.totals.defenseTotal, 100);
     EXPECT_EQ(state().opponent.totals.midfieldTotal, 1000);
     EXPECT_EQ(state().opponent.totals.attackTotal, 1899);
-    EXPECT_EQ(text("whatCupFinalDisplay"), c.round);
-    EXPECT_EQ(state().cup.roundName, c.round);
-    EXPECT_TRUE(state().cup.running);
+    EXPECT_EQ(text("whatCupFinalDisplay"), c.name);
+    EXPECT_EQ(state().cup.round, c.round);
     EXPECT_TRUE(state().cup.opponentDrawn);
   }
 }

@@ -157,7 +157,7 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
   EXPECT_EQ(at("dollarBill_mc").x, left);
 
   // A cup match hides the pictures for that visit only and does not move the bill.
-  state().cup.roundName = "1/8 Final";
+  state().cup.round = CupRound::EighthFinal;
   Whole money = state().gameMoney, mood = state().performanceMood;
   endMatch(0, 0, 0, 0);
   EXPECT_EQ(at("dollarBill_mc").x, backend.stage.placedPosition("dollarBill_mc").x);
@@ -170,7 +170,7 @@ TEST_F(ResultScreenTest, LeavingStopsTheBillAndTheNextEntryStartsFromThePlacedSt
   EXPECT_EQ(state().gameMoney, money);
   EXPECT_EQ(state().performanceMood, mood);
   resultLeavingStep(game);
-  state().cup.roundName = "";
+  state().cup.round.reset();
   endMatch(1, 1, 100, 2);
   EXPECT_EQ(alpha("dollarBill_mc"), 1.0);
   EXPECT_EQ(alpha("fire_mc"), 1.0);

@@ -137,10 +137,9 @@ struct MessageFit : TextMeasure {
       for (std::string_view name : namePool(k)) players.push_back(name);
     for (const auto& player : kStartingSquad) players.push_back(player.name);
     for (const auto& stadium : kStadiums) stadiums.push_back(stadium.name);
-    for (const auto& round : kCupRounds) {
-      rounds.push_back(round.name);
+    rounds.assign(kCupRoundNames.begin(), kCupRoundNames.end());
+    for (const auto& round : kCupRounds)
       if (!round.wonMessage.empty()) wonMessages.push_back(round.wonMessage);
-    }
     GameState start;
     setStartValues(start);
     const std::pair<std::string, std::string> splices[] = {

@@ -42,7 +42,7 @@ TEST_F(HelpScreensTest, EachQuestionOpensItsAnswerPageAndComesBack) {
 
 TEST_F(HelpScreensTest, QuestionsOpenTheirPagesDuringACupRun) {
   go("playcup");
-  ASSERT_TRUE(state().cup.running);
+  ASSERT_TRUE(state().cup.running());
   go("instructions");
   press("canIPlayDollarETC_btn");
   EXPECT_EQ(frame(), 141);

@@ -145,8 +145,7 @@ TEST_F(HomeScreenTest, ImportantInstructionsKeepTheMessageLine) {
   EXPECT_EQ(text("dyntxterrorDisplay"), kFirstStartHintText);
 
   press("home_btn999");
-  state().cup.running = true;
-  state().cup.roundName = "1/8 Final";
+  state().cup.round = CupRound::EighthFinal;
   state().opponent.clubName = "FC Nantes";
   press("playdollar_btn");
   std::string refusal = text("dyntxterrorDisplay");

@@ -26,8 +26,7 @@ struct NavigationTest : testing::GameFixture {
     ASSERT_EQ(this->frame(), frame);
   }
   void lockForTheCup() {
-    state().cup.running = true;
-    state().cup.roundName = "1/4 Final";
+    state().cup.round = CupRound::QuarterFinal;
     state().opponent.clubName = "Olympique Lyon";
   }
 };
@@ -82,7 +81,7 @@ TEST_F(NavigationTest, EveryScreenWiresEachStemUnderItsNameAndLeadsThere) {
   // The cup screen starts a cup run on entry, which would hold its "$$$" button back.
   auto enterWithoutCupRun = [&](int frame) {
     enter(frame);
-    state().cup.running = false;
+    state().cup.round.reset();
   };
   std::set<int> listed, withBar;
   for (const auto& screen : barScreens()) withBar.insert(screen.frame);
@@ -177,7 +176,7 @@ TEST_F(NavigationTest, CupLockOnEveryDollarCopy) {
 TEST_F(NavigationTest, CupLockNamesTheFieldsAsTheyStandAtThePress) {
   go("home");
   lockForTheCup();
-  state().cup.roundName = "Final";
+  state().cup.round = CupRound::Final;
   state().opponent.clubName = "Club Atlético Ñandú";
   press("playdollar_btn");
   EXPECT_EQ(text("dyntxterrorDisplay"),

@@ -135,7 +135,7 @@ TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {
       EXPECT_EQ(area.name, c.areaHeld ? "Z. Held" : "");
     }
     for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]) << "slot " << i;
-    LineTotals fresh = computeLineTotals(state(), *findFormation(state().formation));
+    LineTotals fresh = computeLineTotals(state(), state().formation);
     EXPECT_EQ(state().totals.teamTotal, fresh.teamTotal);
     if (!in) {
       EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);

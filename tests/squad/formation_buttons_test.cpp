@@ -10,13 +10,20 @@ namespace {
 
 struct FormationButtonCase {
   const char* button;
-  const char* formation;
+  Formation formation;
+  const char* shown;
 };
 
 const FormationButtonCase kButtons[] = {
-    {"tactic442", "4-4-2"}, {"tactic433", "4-3-3"}, {"tactic541", "5-4-1"},
-    {"tactic244", "2-4-4"}, {"tactic334", "3-3-4"}, {"tactic451", "4-5-1"},
-    {"tactic343", "3-4-3"}, {"tactic352", "3-5-2"}, {"tactic235", "2-3-5"},
+    {"tactic442", Formation::FourFourTwo, "4-4-2"},
+    {"tactic433", Formation::FourThreeThree, "4-3-3"},
+    {"tactic541", Formation::FiveFourOne, "5-4-1"},
+    {"tactic244", Formation::TwoFourFour, "2-4-4"},
+    {"tactic334", Formation::ThreeThreeFour, "3-3-4"},
+    {"tactic451", Formation::FourFiveOne, "4-5-1"},
+    {"tactic343", Formation::ThreeFourThree, "3-4-3"},
+    {"tactic352", Formation::ThreeFiveTwo, "3-5-2"},
+    {"tactic235", Formation::TwoThreeFive, "2-3-5"},
 };
 
 struct FormationButtonTest : testing::TeamScreenFixture {
@@ -42,9 +49,9 @@ TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAnd
       SCOPED_TRACE(b.button);
       press(b.button);
       EXPECT_EQ(state().formation, b.formation);
-      EXPECT_EQ(text("tacticDisplay"), b.formation);
+      EXPECT_EQ(text("tacticDisplay"), b.shown);
       // The sums themselves are the formation test's; here, the button's own formation's.
-      const LineTotals want = computeLineTotals(state(), *findFormation(b.formation));
+      const LineTotals want = computeLineTotals(state(), b.formation);
       EXPECT_EQ(state().totals.defenseTotal, want.defenseTotal);
       EXPECT_EQ(state().totals.midfieldTotal, want.midfieldTotal);
       EXPECT_EQ(state().totals.attackTotal, want.attackTotal);
@@ -66,7 +73,7 @@ TEST_F(FormationButtonTest, SlotEmptiedByATakeOutCostsItsLineThePenaltyUntilRefi
   press("tactic244");  // slot 4 is midfield now: the empty slot moves the penalty there
   EXPECT_EQ(state().totals.defenseTotal, 513);
   EXPECT_EQ(state().totals.midfieldTotal,
-            computeLineTotals(state(), *findFormation("2-4-4")).midfieldTotal);
+            computeLineTotals(state(), Formation::TwoFourFour).midfieldTotal);
   EXPECT_LT(state().totals.midfieldTotal, 308);
   press(benchButton(12));  // the bench defender
   press("replacein_btn");  // into slot 4

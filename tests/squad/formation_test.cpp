@@ -10,15 +10,17 @@ namespace dd {
 namespace {
 
 struct FormationCase {
-  const char* formation;
+  Formation formation;
   Whole defense, midfield, attack;
 };
 
 // The starting squad, no camp bonus.
 const FormationCase kStartingSquadCases[] = {
-    {"4-4-2", 863, 714, 325}, {"4-3-3", 863, 556, 83},  {"5-4-1", 642, 293, 167},
-    {"2-4-4", 513, 308, 281}, {"3-3-4", 695, 126, 281}, {"4-5-1", 863, 472, 167},
-    {"3-4-3", 695, 324, 83},  {"3-5-2", 695, 482, 325}, {"2-3-5", 513, 129, 460},
+    {Formation::FourFourTwo, 863, 714, 325},    {Formation::FourThreeThree, 863, 556, 83},
+    {Formation::FiveFourOne, 642, 293, 167},    {Formation::TwoFourFour, 513, 308, 281},
+    {Formation::ThreeThreeFour, 695, 126, 281}, {Formation::FourFiveOne, 863, 472, 167},
+    {Formation::ThreeFourThree, 695, 324, 83},  {Formation::ThreeFiveTwo, 695, 482, 325},
+    {Formation::TwoThreeFive, 513, 129, 460},
 };
 
 struct FormationTest : testing::GameFixture {
@@ -33,7 +35,7 @@ struct FormationTest : testing::GameFixture {
 // Each formation sums its own slots into its lines, for whatever `formation` holds.
 TEST_F(FormationTest, EachFormationSumsItsOwnSlotsIntoItsLines) {
   for (const auto& c : kStartingSquadCases) {
-    SCOPED_TRACE(c.formation);
+    SCOPED_TRACE(nameOf(c.formation));
     state().formation = c.formation;
     state().totals = LineTotals{};
     recomputeLineTotals(game);
@@ -43,9 +45,9 @@ TEST_F(FormationTest, EachFormationSumsItsOwnSlotsIntoItsLines) {
 
 TEST_F(FormationTest, CampBonusIsAddedToPenalisedLinesToo) {
   state().campBonus = CampBonus{30, 20, 10};
-  computeLineTotalsFor(game, "4-4-2");
+  recomputeLineTotals(game);
   expectTotals(893, 734, 335);
-  state().formation = "4-3-3";
+  state().formation = Formation::FourThreeThree;
   recomputeLineTotals(game);
   EXPECT_EQ(state().totals.attackTotal, 93);
 }
@@ -54,10 +56,10 @@ TEST_F(FormationTest, EmptySlotInEitherFormCostsThePenaltyAndGoesNegative) {
   for (const char* empty : {"-", ""}) {
     SCOPED_TRACE(std::string("empty form \"") + empty + "\"");
     state().squad[11] = SquadSlot{empty, empty, 0, 0, 0, 0, 0, 0};
-    state().formation = "4-4-2";
+    state().formation = Formation::FourFourTwo;
     recomputeLineTotals(game);
     expectTotals(863, 714, 158 - 400);
-    state().formation = "5-4-1";
+    state().formation = Formation::FiveFourOne;
     recomputeLineTotals(game);
     EXPECT_EQ(state().totals.attackTotal, -400);
   }
@@ -67,14 +69,6 @@ TEST_F(FormationTest, WrongLetterPenalisesItsLineOnce) {
   std::swap(state().squad[1], state().squad[2]);  // a defender in goal, the keeper in defence
   recomputeLineTotals(game);
   expectTotals(463, 714, 325);
-}
-
-TEST_F(FormationTest, UnknownFormationLeavesTheTotalsAsTheyWere) {
-  state().totals = LineTotals{1, 2, 3, 6};
-  state().formation = "4-4-3";
-  recomputeLineTotals(game);
-  recomputeLineTotals(game);
-  expectTotals(1, 2, 3);
 }
 
 TEST_F(FormationTest, RecomputeLeavesTheMessageLineAlone) {

@@ -33,8 +33,7 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
       enter();
       state().inField = c.inFieldHeld ? held : HoldingArea{};
       state().outField = c.outFieldHeld ? held : HoldingArea{};
-      state().cup.running = c.cupRun;
-      state().cup.roundName = c.cupRun ? "1/4 Final" : "";
+      state().cup.round = c.cupRun ? std::optional(CupRound::QuarterFinal) : std::nullopt;
       state().opponent.clubName = "Real Test";
       auto squad = state().squad;
 
@@ -54,7 +53,7 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
         EXPECT_EQ(label(), stem);
       }
       state().inField = state().outField = HoldingArea{};
-      state().cup.running = false;
+      state().cup.round.reset();
     }
   }
 }

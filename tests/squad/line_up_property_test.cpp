@@ -58,7 +58,7 @@ TEST_F(LineUpPropertyTest, RandomPressesKeepEveryPlayerOnceAndTheTotalsTrue) {
       if (label() != "teamandtactic") enter();  // left through a bar button: come back
 
       ASSERT_EQ(everybody(), players) << "after pressing " << button << " at step " << step;
-      LineTotals fresh = computeLineTotals(state(), *findFormation(state().formation));
+      LineTotals fresh = computeLineTotals(state(), state().formation);
       ASSERT_EQ(state().totals.defenseTotal, fresh.defenseTotal) << button;
       ASSERT_EQ(state().totals.midfieldTotal, fresh.midfieldTotal) << button;
       ASSERT_EQ(state().totals.attackTotal, fresh.attackTotal) << button;

@@ -37,7 +37,7 @@ const TapCase kTapCases[] = {
 
 struct SlotTapTest : testing::TeamScreenFixture {
   void expectTotalsRecomputed() {
-    LineTotals fresh = computeLineTotals(state(), *findFormation(state().formation));
+    LineTotals fresh = computeLineTotals(state(), state().formation);
     EXPECT_EQ(state().totals.defenseTotal, fresh.defenseTotal);
     EXPECT_EQ(state().totals.midfieldTotal, fresh.midfieldTotal);
     EXPECT_EQ(state().totals.attackTotal, fresh.attackTotal);
@@ -160,7 +160,7 @@ TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   ASSERT_EQ(label(), "result");
   press("teamandtactic_btn13");
 
-  EXPECT_EQ(state().formation, "3-5-2");
+  EXPECT_EQ(nameOf(state().formation), "3-5-2");
   EXPECT_EQ(text("tacticDisplay"), "3-5-2");
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(slot(i), squad[i]) << "slot " << i;
   expectTotalsRecomputed();

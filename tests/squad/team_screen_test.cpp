@@ -92,7 +92,7 @@ TEST_F(TeamScreenTest, OneHandlerRunPerPressAfterManyEntries) {
   EXPECT_TRUE(state().outField.empty());
   press("replacein_btn");  // no room: the line-up is full
   press("tactic433");
-  EXPECT_EQ(state().formation, "4-3-3");
+  EXPECT_EQ(nameOf(state().formation), "4-3-3");
 }
 
 TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageForm) {

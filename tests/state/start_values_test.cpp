@@ -29,7 +29,7 @@ TEST_F(StartValuesTest, ClubMoneyFormationAndStadiumStartAsInEveryNewGame) {
   EXPECT_EQ(state().clubName, "FC Boca");
   EXPECT_EQ(state().gameMoney, 5000);
   EXPECT_EQ(state().performanceMood, 0);
-  EXPECT_EQ(state().formation, "4-4-2");
+  EXPECT_EQ(nameOf(state().formation), "4-4-2");
   EXPECT_EQ(state().totals.defenseTotal, 863);
   EXPECT_EQ(state().totals.midfieldTotal, 714);
   EXPECT_EQ(state().totals.attackTotal, 325);
@@ -39,8 +39,7 @@ TEST_F(StartValuesTest, ClubMoneyFormationAndStadiumStartAsInEveryNewGame) {
   EXPECT_EQ(state().stadium.rating, 0);
   EXPECT_EQ(state().stadiumsForSale[5].name, "Deverteuil");
   EXPECT_EQ(state().stadiumsForSale[5].price, 15000);
-  EXPECT_FALSE(state().cup.running);
-  EXPECT_EQ(state().cup.roundName, "");
+  EXPECT_FALSE(state().cup.round.has_value());
   EXPECT_EQ(state().transferOffers[2].player.name, "Mibbs");
   EXPECT_EQ(state().transferOffers[2].player.position, "Q");
   EXPECT_EQ(state().opponent.totals.teamTotal, 863 + 714 + 325);
@@ -72,7 +71,7 @@ TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeCl
   state().gameMoney = 12;
   state().squad[3] = SquadSlot{};
   state().stadium.name = "Sion";
-  state().cup.running = true;
+  state().cup.round = CupRound::SemiFinal;
   backend.take();
   wait(2500);
   // Both restart roads arrive at frame 2; arriving twice must not leave two clocks.
@@ -83,7 +82,7 @@ TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeCl
   EXPECT_EQ(state().gameMoney, 5000);
   EXPECT_EQ(state().squad[3].name, kStartingSquad[2].name);
   EXPECT_EQ(state().stadium.name, "Vezenzi");
-  EXPECT_FALSE(state().cup.running);
+  EXPECT_FALSE(state().cup.running());
   EXPECT_EQ(static_cast<std::uint32_t>(state().playStartTime), 2500u);
   auto r = backend.take();
   for (const auto& call : r.ads) EXPECT_NE(call, "setPublisherKey");
