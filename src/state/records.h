@@ -21,8 +21,9 @@ enum class Position : std::uint8_t {
   Undrawn,  // the placeholder transfer offer
 };
 
-// A squad place: position, name, five skills and their sum. An empty slot holds one of
-// two forms: the team page's ("-" as name) or the market's ("" as name, as a default slot).
+// A squad place: position, name, five skills and their sum. An empty slot holds one of two
+// forms in its position and name: the team page's (TeamPageEmpty, "-") or the market's
+// (MarketEmpty, "", as a default slot).
 struct SquadSlot {
   Position position = Position::MarketEmpty;
   std::string name;
