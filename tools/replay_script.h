@@ -5,6 +5,7 @@
 // A malformed script is refused as a whole, before anything runs.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/screens.h"
@@ -54,9 +56,37 @@ struct PointerAt {
   double x = 0, y = 0;
 };
 
+enum class Verb { Seed, Rand, Press, Down, Move, Up, Cancel, Tap, Wait, Until, Dump, Events };
+
+struct VerbWord {
+  std::string_view word;
+  Verb verb;
+};
+// As a script writes them.
+inline constexpr std::array<VerbWord, 12> kVerbWords{{
+    {"seed", Verb::Seed},
+    {"rand", Verb::Rand},
+    {"press", Verb::Press},
+    {"down", Verb::Down},
+    {"move", Verb::Move},
+    {"up", Verb::Up},
+    {"cancel", Verb::Cancel},
+    {"tap", Verb::Tap},
+    {"wait", Verb::Wait},
+    {"until", Verb::Until},
+    {"dump", Verb::Dump},
+    {"events", Verb::Events},
+}};
+
+inline std::optional<Verb> verbOf(std::string_view word) {
+  for (const VerbWord& v : kVerbWords)
+    if (v.word == word) return v.verb;
+  return std::nullopt;
+}
+
 struct Command {
   int line;
-  std::string verb;
+  Verb verb;
   std::vector<std::string> args;
   PointerAt at{};
 };
@@ -104,12 +134,13 @@ inline void checkTarget(const Command& c, const dd::Layout& layout) {
   if (!known) throw ScriptError{c.line, "no frame of the timeline is " + c.args[0]};
 }
 
-inline bool isPointerVerb(const std::string& verb) {
-  return verb == "down" || verb == "move" || verb == "up" || verb == "cancel" || verb == "tap";
+inline bool isPointerVerb(Verb verb) {
+  return verb == Verb::Down || verb == Verb::Move || verb == Verb::Up || verb == Verb::Cancel ||
+         verb == Verb::Tap;
 }
 // The pointer commands that name a point; `up` and `cancel` happen where the pointer is.
-inline bool takesPoint(const std::string& verb) {
-  return verb == "down" || verb == "move" || verb == "tap";
+inline bool takesPoint(Verb verb) {
+  return verb == Verb::Down || verb == Verb::Move || verb == Verb::Tap;
 }
 
 // Reads a pointer command (X Y first where it takes a point, then the optional POINTER)
@@ -117,7 +148,7 @@ inline bool takesPoint(const std::string& verb) {
 inline PointerAt pointerStep(const Command& c, const dd::Layout& layout,
                              std::map<std::int64_t, PointerAt>& down) {
   const bool withPoint = takesPoint(c.verb);
-  const bool needsDown = c.verb != "down" && c.verb != "tap";
+  const bool needsDown = c.verb != Verb::Down && c.verb != Verb::Tap;
   const std::size_t pointerArg = withPoint ? 2 : 0;
   PointerAt at;
   if (c.args.size() > pointerArg) {
@@ -140,7 +171,7 @@ inline PointerAt pointerStep(const Command& c, const dd::Layout& layout,
   if (needsDown && held == down.end())
     throw ScriptError{c.line, "pointer " + std::to_string(at.pointer) + " is not down"};
   if (!withPoint) at = held->second;
-  if (c.verb == "down" || c.verb == "move")
+  if (c.verb == Verb::Down || c.verb == Verb::Move)
     down[at.pointer] = at;
   else
     down.erase(at.pointer);
@@ -155,12 +186,15 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
   for (int line = 1; std::getline(in, text); ++line) {
     if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     std::istringstream words(text);
-    Command c{line, {}, {}};
-    if (!(words >> c.verb)) continue;
+    std::string word;
+    if (!(words >> word)) continue;
+    const std::optional<Verb> verb = verbOf(word);
+    if (!verb) throw ScriptError{line, "unknown command: " + word};
+    Command c{line, *verb, {}};
     for (std::string w; words >> w;) c.args.push_back(w);
     auto need = [&](std::size_t lo, std::size_t hi) {
       if (c.args.size() < lo || c.args.size() > hi)
-        throw ScriptError{line, "wrong number of arguments for " + c.verb};
+        throw ScriptError{line, "wrong number of arguments for " + word};
     };
     auto number = [&](const std::string& s) {
       if (!wholeNumber(s)) throw ScriptError{line, "bad number: " + s};
@@ -171,29 +205,27 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
         throw ScriptError{
             line, "too long a time: " + s + " (at most " + std::to_string(kLongestTimeMs) + " ms)"};
     };
-    if (c.verb == "seed") {
+    if (c.verb == Verb::Seed) {
       need(1, 1);
       number(c.args[0]);
-    } else if (c.verb == "rand") {
+    } else if (c.verb == Verb::Rand) {
       need(1, SIZE_MAX);
       for (const auto& a : c.args)
         if (!unitDraw(a)) throw ScriptError{line, "bad draw (must lie in [0, 1)): " + a};
-    } else if (c.verb == "press") {
+    } else if (c.verb == Verb::Press) {
       need(1, 1);
-    } else if (c.verb == "wait") {
+    } else if (c.verb == Verb::Wait) {
       need(1, 1);
       time(c.args[0]);
-    } else if (c.verb == "until") {
+    } else if (c.verb == Verb::Until) {
       need(1, 2);
       if (c.args.size() == 2) time(c.args[1]);
       checkTarget(c, layout);
     } else if (isPointerVerb(c.verb)) {
       need(takesPoint(c.verb) ? 2 : 0, takesPoint(c.verb) ? 3 : 1);
       c.at = pointerStep(c, layout, down);
-    } else if (c.verb == "dump" || c.verb == "events") {
+    } else {  // dump, events
       need(0, 0);
-    } else {
-      throw ScriptError{line, "unknown command: " + c.verb};
     }
     commands.push_back(std::move(c));
   }
@@ -212,14 +244,14 @@ inline bool at(const dd::Stage& stage, const std::string& where) {
 
 // Runs one command on a started game; `dump` and `events` print to `out`.
 inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream& out) {
-  if (c.verb == "seed") {
+  if (c.verb == Verb::Seed) {
     // A later seed would quietly split the run into two random sequences.
     if (b.random.drawn() != 0)
       throw ScriptError{c.line, "seed must come before the first random draw"};
     b.random.seed(*wholeNumber(c.args[0]));
-  } else if (c.verb == "rand") {
+  } else if (c.verb == Verb::Rand) {
     for (const auto& a : c.args) b.random.queue(*unitDraw(a));
-  } else if (c.verb == "press") {
+  } else if (c.verb == Verb::Press) {
     if (!b.stage.places(c.args[0]))
       throw ScriptError{c.line, "the current screen (frame " + std::to_string(b.stage.frame()) +
                                     ") does not place " + c.args[0]};
@@ -227,17 +259,17 @@ inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream&
   } else if (isPointerVerb(c.verb)) {
     dd::PointerInput& pointers = b.pointers();
     const dd::PointerInput::Pointer who{0, c.at.pointer};
-    if (c.verb == "down" || c.verb == "tap") pointers.down(who, c.at.x, c.at.y);
-    if (c.verb == "move") pointers.move(who, c.at.x, c.at.y);
-    if (c.verb == "up" || c.verb == "tap") pointers.up(who, c.at.x, c.at.y);
+    if (c.verb == Verb::Down || c.verb == Verb::Tap) pointers.down(who, c.at.x, c.at.y);
+    if (c.verb == Verb::Move) pointers.move(who, c.at.x, c.at.y);
+    if (c.verb == Verb::Up || c.verb == Verb::Tap) pointers.up(who, c.at.x, c.at.y);
     // As a browser reports a cancelled touch: the cancel, then a lift where it was.
-    if (c.verb == "cancel") {
+    if (c.verb == Verb::Cancel) {
       pointers.cancel(who);
       pointers.up(who, c.at.x, c.at.y);
     }
-  } else if (c.verb == "wait") {
+  } else if (c.verb == Verb::Wait) {
     b.advance(*wholeNumber(c.args[0]));
-  } else if (c.verb == "until") {
+  } else if (c.verb == Verb::Until) {
     std::uint64_t limit = c.args.size() == 2 ? *wholeNumber(c.args[1]) : 60000;
     std::uint64_t deadline = b.clock.nowMs() + limit;
     while (!at(b.stage, c.args[0])) {
@@ -248,9 +280,9 @@ inline void runCommand(const Command& c, dd::headless::Backend& b, std::ostream&
       b.clock.set(*due);
       b.stage.runDue(*due);
     }
-  } else if (c.verb == "dump") {
+  } else if (c.verb == Verb::Dump) {
     out << dump(b).dump() << '\n';
-  } else if (c.verb == "events") {
+  } else if (c.verb == Verb::Events) {
     auto r = b.take();
     nlohmann::ordered_json line;
     line["ads"] = r.ads;

@@ -14,9 +14,9 @@ namespace {
 // The first slot in the team-page form becomes free for a purchase, one per entry.
 void releaseOneEmptySlot(GameState& state) {
   for (auto& slot : state.squad) {
-    if (slot.position == kTeamPageEmpty) {
-      slot.position = kMarketEmpty;
-      slot.name = kMarketEmpty;
+    if (slot.position == Position::TeamPageEmpty) {
+      slot.position = Position::MarketEmpty;
+      slot.name = kMarketEmptyName;
       return;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "shell/draws.h"
 #include "shell/game.h"
+#include "squad/position_letters.h"
 
 namespace dd {
 
@@ -140,7 +141,8 @@ constexpr std::array<std::string_view, kTailLength> kPool3Tail{{
     "N. Bellini",
 }};
 
-constexpr std::array<std::string_view, 4> kPositions{"G", "D", "M", "A"};
+constexpr std::array<Position, 4> kDrawnPositions{Position::Keeper, Position::Defender,
+                                                  Position::Midfielder, Position::Attacker};
 }  // namespace
 
 NamePool namePool(int k) {
@@ -154,9 +156,9 @@ NamePool namePool(int k) {
 
 void drawPositionAndName(Game& g, int k) {
   SquadSlot& player = g.state.transferOffers[k].player;
-  const Whole position = drawWhole(g, static_cast<Whole>(kPositions.size()));
-  player.position = std::string(kPositions[static_cast<std::size_t>(position)]);
-  g.log("buyplayerP" + std::to_string(k) + " " + player.position);
+  const Whole position = drawWhole(g, static_cast<Whole>(kDrawnPositions.size()));
+  player.position = kDrawnPositions[static_cast<std::size_t>(position)];
+  g.log("buyplayerP" + std::to_string(k) + " " + positionLetter(player.position));
 
   const Whole name = drawWhole(g, static_cast<Whole>(kNamePoolSize));
   player.name = std::string(namePool(k)[static_cast<std::size_t>(name)]);

@@ -26,7 +26,7 @@ constexpr std::array<SaleTier, 7> kSaleTiers{{
 }};
 
 bool holdsNoPlayer(const SquadSlot& slot) {
-  return slot.name == kMarketEmpty || slot.name == kTeamPageEmpty;
+  return slot.name == kMarketEmptyName || slot.name == kTeamPageEmptyName;
 }
 }  // namespace
 
@@ -44,9 +44,9 @@ void settleSaleQuote(Game& g, int i) {
     // market form; a signed player with no skills keeps his place, so that no
     // player is ever wiped from the squad here.
     if (slot.total == 0) {
-      if (slot.name == kTeamPageEmpty) {
-        slot.position = kMarketEmpty;
-        slot.name = kMarketEmpty;
+      if (slot.name == kTeamPageEmptyName) {
+        slot.position = Position::MarketEmpty;
+        slot.name = kMarketEmptyName;
       }
     } else {
       quote.price = drawSalePrice(g, slot.total);
@@ -70,7 +70,7 @@ void sellPlayer(Game& g, int i) {
   }
   g.say("Congratulations, you sold " + slot.name);
   g.state.gameMoney += g.state.saleQuotes[i].price;
-  slot = SquadSlot{kMarketEmpty, kMarketEmpty};
+  slot = SquadSlot{};  // the market form
   g.state.saleQuotes[i] = SaleQuote{};
   recomputeLineTotals(g);
   drawSellScreen(g);

@@ -8,6 +8,7 @@
 #include "shell/draws.h"
 #include "shell/game.h"
 #include "shell/numbered.h"
+#include "squad/position_letters.h"
 
 namespace dd {
 
@@ -66,7 +67,7 @@ void addStadiumBonus(Game& g) {
 
 void showOfferFields(Game& g, int k) {
   const SquadSlot& player = g.state.transferOffers[k].player;
-  g.show(numbered("buyplayerP", k, "Display"), player.position);
+  g.show(numbered("buyplayerP", k, "Display"), positionLetter(player.position));
   g.show(numbered("buyplayerName", k, "Display"), player.name);
   for (const OfferSkill& skill : kOfferSkills)
     g.show(numbered("buyplayer" + std::string(skill.letter), k, "Display"), player.*skill.field);

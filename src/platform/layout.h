@@ -18,13 +18,16 @@ enum class ItemKind {
   Box,      // a static filled panel, never addressed
 };
 
+// How a text sits in its box across.
+enum class TextAlign { Left, Center, Right };
+
 struct Item {
   std::string name;  // empty for static content
   ItemKind kind = ItemKind::Label;
   double x = 0, y = 0, w = 0, h = 0;
   std::string text;  // a text field's first text, a button's caption, a label's text
   int size = 16;     // font size in stage pixels
-  std::string align = "left";
+  TextAlign align = TextAlign::Left;
   std::string art;    // picture art: assets/art/<art>.svg
   std::string color;  // text colour, "#rrggbb"
   std::string bg;     // fill colour, "#rrggbb"

@@ -1,6 +1,9 @@
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "platform/layout.h"
 
@@ -43,13 +46,30 @@ const json& member(const json& j, const char* key, const json& none) {
 const json kNoArray = json::array();
 const json kNoObject = json::object();
 
-ItemKind kindOf(const std::string& kind, const std::string& where) {
-  if (kind == "text") return ItemKind::Text;
-  if (kind == "button") return ItemKind::Button;
-  if (kind == "picture") return ItemKind::Picture;
-  if (kind == "label") return ItemKind::Label;
-  if (kind == "box") return ItemKind::Box;
-  throw LayoutError("Unknown item kind \"" + kind + "\" in " + where + ".");
+// The layout files' words for a closed set of values.
+template <class Value, std::size_t N>
+using Words = std::array<std::pair<std::string_view, Value>, N>;
+
+constexpr Words<ItemKind, 5> kItemKindWords{{
+    {"text", ItemKind::Text},
+    {"button", ItemKind::Button},
+    {"picture", ItemKind::Picture},
+    {"label", ItemKind::Label},
+    {"box", ItemKind::Box},
+}};
+constexpr Words<TextAlign, 3> kTextAlignWords{{
+    {"left", TextAlign::Left},
+    {"center", TextAlign::Center},
+    {"right", TextAlign::Right},
+}};
+
+// The value a word stands for; `what` names the set in the refusal.
+template <class Value, std::size_t N>
+Value valueOf(const Words<Value, N>& words, const std::string& word, const char* what,
+              const std::string& where) {
+  for (const auto& [name, value] : words)
+    if (name == word) return value;
+  throw LayoutError("Unknown " + std::string(what) + " \"" + word + "\" in " + where + ".");
 }
 
 std::string substitute(std::string s, const std::string& suffix) {
@@ -61,14 +81,14 @@ std::string substitute(std::string s, const std::string& suffix) {
 Item parseItem(const json& j, const std::string& suffix, const std::string& where) {
   Item it;
   it.name = substitute(j.value("name", ""), suffix);
-  it.kind = kindOf(j.value("kind", "label"), where);
+  it.kind = valueOf(kItemKindWords, j.value("kind", "label"), "item kind", where);
   it.x = j.value("x", 0.0);
   it.y = j.value("y", 0.0);
   it.w = j.value("w", 0.0);
   it.h = j.value("h", 0.0);
   it.text = j.value("text", "");
   it.size = j.value("size", 16);
-  it.align = j.value("align", "left");
+  it.align = valueOf(kTextAlignWords, j.value("align", "left"), "text alignment", where);
   it.art = j.value("art", "");
   it.color = j.value("color", "");
   it.bg = j.value("bg", "");

@@ -10,7 +10,7 @@ void tapBenchSlot(Game& g, int j) {
   SquadSlot& slot = g.state.squad[j];
   if (g.state.inField.empty() && !emptyOnTeamPage(slot)) {
     // Bench slots count in no line total: nothing to recompute.
-    g.state.inField = toHoldingArea(slot);
+    g.state.inField.player = slot;
     slot = teamPageEmptySlot();
   } else if (!emptyOnTeamPage(slot)) {
     g.say("There is already a player inside the In-field");

@@ -5,13 +5,13 @@
 namespace dd {
 
 namespace {
-Whole lineTotal(const GameState& state, int first, int last, std::string_view letter, Whole bonus) {
+Whole lineTotal(const GameState& state, int first, int last, Position linePosition, Whole bonus) {
   Whole sum = bonus;
   bool wrong = false;
   for (int i = first; i <= last; ++i) {
     sum += state.squad[i].total;
-    // Slot 1 is the keeper's place; an empty slot ("-" or "") is always wrong.
-    std::string_view wanted = i == 1 ? "G" : letter;
+    // Slot 1 is the keeper's place; an empty slot (either form) is always wrong.
+    Position wanted = i == 1 ? Position::Keeper : linePosition;
     if (state.squad[i].position != wanted) wrong = true;
   }
   return wrong ? sum - kLinePenalty : sum;
@@ -24,9 +24,10 @@ LineTotals computeLineTotals(const GameState& state, Formation formation) {
   int lastMidfield = lastDefense + lines.midfielders;
   const CampBonus& bonus = state.campBonus;
   LineTotals totals;
-  totals.defenseTotal = lineTotal(state, 1, lastDefense, "D", bonus.defense);
-  totals.midfieldTotal = lineTotal(state, lastDefense + 1, lastMidfield, "M", bonus.midfield);
-  totals.attackTotal = lineTotal(state, lastMidfield + 1, 11, "A", bonus.attack);
+  totals.defenseTotal = lineTotal(state, 1, lastDefense, Position::Defender, bonus.defense);
+  totals.midfieldTotal =
+      lineTotal(state, lastDefense + 1, lastMidfield, Position::Midfielder, bonus.midfield);
+  totals.attackTotal = lineTotal(state, lastMidfield + 1, 11, Position::Attacker, bonus.attack);
   totals.teamTotal = totals.defenseTotal + totals.midfieldTotal + totals.attackTotal;
   return totals;
 }

@@ -1,5 +1,4 @@
-// What line-up editing shares: the team-page empty form, moves between a squad
-// slot and a holding area, and the screen's ranges of slots.
+// What line-up editing shares: the team-page empty form and the screen's ranges of slots.
 #pragma once
 
 #include "state/records.h"
@@ -18,21 +17,11 @@ inline constexpr const char* kEmptyPositionMessage =
 
 // The screen's editing takes a slot to be empty exactly when its name is "-".
 inline bool emptyOnTeamPage(const SquadSlot& slot) {
-  return slot.name == kTeamPageEmpty;
+  return slot.name == kTeamPageEmptyName;
 }
 
 inline SquadSlot teamPageEmptySlot() {
-  return SquadSlot{kTeamPageEmpty, kTeamPageEmpty, 0, 0, 0, 0, 0, 0};
-}
-
-inline HoldingArea toHoldingArea(const SquadSlot& slot) {
-  return HoldingArea{slot.position, slot.name,     slot.fitness,   slot.technique,
-                     slot.shooting, slot.overview, slot.mentality, slot.total};
-}
-
-inline SquadSlot toSquadSlot(const HoldingArea& area) {
-  return SquadSlot{area.position, area.name,     area.fitness,   area.technique,
-                   area.shooting, area.overview, area.mentality, area.total};
+  return SquadSlot{Position::TeamPageEmpty, kTeamPageEmptyName, 0, 0, 0, 0, 0, 0};
 }
 
 // Wiring of the screen's editing buttons, one family a file.

@@ -36,11 +36,11 @@ void replace(Game& g, const ReplaceButton& b) {
   HoldingArea& area = g.state.*b.area;
   int e = firstEmptySlot(g, b.first, b.last);
   if (e == 0) {
-    g.say("There is no room for " + area.name);
+    g.say("There is no room for " + area.player.name);
   } else if (area.empty()) {
     g.say(b.emptyAreaMessage);
   } else {
-    g.state.squad[e] = toSquadSlot(area);
+    g.state.squad[e] = area.player;
     area = HoldingArea{};
     if (b.countsInLineTotals) recomputeLineTotals(g);
   }

@@ -42,7 +42,7 @@ void tapSelectedSlot(Game& g, int i) {
   } else if (!g.state.outField.empty()) {
     g.say("There is already a player in the Out-field.");
   } else {
-    g.state.outField = toHoldingArea(g.state.squad[i]);
+    g.state.outField.player = g.state.squad[i];
     g.state.squad[i] = teamPageEmptySlot();
     recomputeLineTotals(g);
     setSelected(g, i, false);

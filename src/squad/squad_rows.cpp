@@ -5,6 +5,7 @@
 
 #include "shell/game.h"
 #include "squad/line_up.h"
+#include "squad/position_letters.h"
 
 namespace dd {
 
@@ -34,9 +35,8 @@ const RowFields& squadRow(int i) {
   return rows[static_cast<std::size_t>(i - 1)];
 }
 
-template <class Record>
-void showRow(Game& g, const RowFields& fields, const Record& r) {
-  g.show(fields.position, r.position);
+void showRow(Game& g, const RowFields& fields, const SquadSlot& r) {
+  g.show(fields.position, positionLetter(r.position));
   g.show(fields.name, r.name);
   const std::array<Whole, 6> numbers{r.fitness,  r.technique, r.shooting,
                                      r.overview, r.mentality, r.total};
@@ -51,8 +51,8 @@ void showSquadRow(Game& g, int i) {
 void showHoldingAreaRows(Game& g) {
   static const RowFields inField = rowFields("ind", "name", "Display");
   static const RowFields outField = rowFields("ud", "name", "Display");
-  showRow(g, inField, g.state.inField);
-  showRow(g, outField, g.state.outField);
+  showRow(g, inField, g.state.inField.player);
+  showRow(g, outField, g.state.outField.player);
 }
 
 }  // namespace dd

@@ -24,11 +24,11 @@ void expectEmptyHoldingAreas(const Game& g) {
   (void)g;
 }
 
-// Slots the market left behind ("" as position or name) take the form the
+// Slots the market left behind (its form as position, or "" as name) take the form the
 // screen's editing tests for. Not redrawn here: they show blank until the next redraw.
 void bringEmptySlotsToTeamPageForm(Game& g) {
   for (auto& slot : g.state.squad)
-    if (slot.position.empty() || slot.name.empty()) slot = teamPageEmptySlot();
+    if (slot.position == Position::MarketEmpty || slot.name.empty()) slot = teamPageEmptySlot();
 }
 }  // namespace
 

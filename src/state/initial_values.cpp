@@ -20,7 +20,8 @@ void clearTrainingCampOffers(GameState& state) {
 
 void clearTransferOffers(GameState& state) {
   // The placeholder offer; the buy screen draws real ones before showing any.
-  for (auto& offer : state.transferOffers) offer = TransferOffer{SquadSlot{"Q", "Mibbs"}, 0};
+  for (auto& offer : state.transferOffers)
+    offer = TransferOffer{SquadSlot{Position::Undrawn, "Mibbs"}, 0};
   state.transferOffersDrawn = false;
 }
 

@@ -11,10 +11,24 @@ namespace dd {
 
 using Whole = std::int64_t;
 
-// A squad place: position letter ("G", "D", "M", "A"), name, five skills and their sum.
-// An empty slot holds "-" (team page) or "" (market) as position and name.
+// A player's position, or what a squad place holds instead when it has no player (one of
+// its two empty forms) or when it is the transfer market's placeholder, drawn over before any
+// screen shows it. Each shows as its own letter (squad/position_letters.h).
+enum class Position : std::uint8_t {
+  MarketEmpty,    // the market's empty form; an empty holding area and a bought offer hold it too
+  TeamPageEmpty,  // the team page's empty form
+  Keeper,
+  Defender,
+  Midfielder,
+  Attacker,
+  Undrawn,  // the placeholder transfer offer
+};
+
+// A squad place: position, name, five skills and their sum. An empty slot holds one of two
+// forms in its position and name: the team page's (TeamPageEmpty, "-") or the market's
+// (MarketEmpty, "", as a default slot).
 struct SquadSlot {
-  std::string position;
+  Position position = Position::MarketEmpty;
   std::string name;
   Whole fitness = 0, technique = 0, shooting = 0, overview = 0, mentality = 0;
   Whole total = 0;
@@ -22,18 +36,15 @@ struct SquadSlot {
   bool operator==(const SquadSlot&) const = default;
 };
 
-inline constexpr const char* kTeamPageEmpty = "-";
-inline constexpr const char* kMarketEmpty = "";
+inline constexpr const char* kTeamPageEmptyName = "-";
+inline constexpr const char* kMarketEmptyName = "";
 
 // The Out-field or the In-field of the team-and-tactic screen: at most one player,
-// none when its name is "".
+// none when the player's name is "".
 struct HoldingArea {
-  std::string position;
-  std::string name;
-  Whole fitness = 0, technique = 0, shooting = 0, overview = 0, mentality = 0;
-  Whole total = 0;
+  SquadSlot player;
 
-  bool empty() const { return name.empty(); }
+  bool empty() const { return player.name.empty(); }
 };
 
 struct LineTotals {

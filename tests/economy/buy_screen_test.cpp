@@ -37,7 +37,7 @@ struct BuyScreenTest : testing::EconomyFixture {
   }
   void expectShown(int k) {
     const TransferOffer& o = state().transferOffers[k];
-    EXPECT_EQ(shown("buyplayerP", k), o.player.position);
+    EXPECT_EQ(shown("buyplayerP", k), positionLetter(o.player.position));
     EXPECT_EQ(shown("buyplayerName", k), o.player.name);
     EXPECT_EQ(shown("buyplayerF", k), std::to_string(o.player.fitness));
     EXPECT_EQ(shown("buyplayerM", k), std::to_string(o.player.mentality));
@@ -57,15 +57,15 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
   const TransferOffer& a = state().transferOffers[1];
   const TransferOffer& b = state().transferOffers[2];
   const TransferOffer& c = state().transferOffers[3];
-  EXPECT_EQ(a.player.position, "G");
+  EXPECT_EQ(a.player.position, Position::Keeper);
   EXPECT_EQ(a.player.name, namePool(1)[0]);
   EXPECT_EQ(a.player.total, 10);
   EXPECT_EQ(a.price, 100);
-  EXPECT_EQ(b.player.position, "A");
+  EXPECT_EQ(b.player.position, Position::Attacker);
   EXPECT_EQ(b.player.name, namePool(2)[504]);
   EXPECT_EQ(b.player.total, 495);
   EXPECT_EQ(b.price, 20399);
-  EXPECT_EQ(c.player.position, "M");
+  EXPECT_EQ(c.player.position, Position::Midfielder);
   EXPECT_EQ(c.player.name, namePool(3)[502]);
   EXPECT_EQ(c.player.overview, 40);
   EXPECT_EQ(c.price, 207);
@@ -78,7 +78,8 @@ TEST_F(BuyScreenTest, FirstEntryDrawsPositionNameAndSkillsOfEachOfferThenThePric
 
   // The drawn letter and name go to the debug log, never to the screen.
   const auto trace = backend.take().trace;
-  for (const std::string& drawn : {a.player.position, a.player.name, b.player.name}) {
+  for (const std::string& drawn :
+       {std::string(positionLetter(a.player.position)), a.player.name, b.player.name}) {
     bool logged = false;
     for (const auto& line : trace) logged |= line.find(drawn) != std::string::npos;
     EXPECT_TRUE(logged) << drawn;
@@ -169,7 +170,7 @@ TEST_F(BuyScreenTest, EachEntryFreesTheFirstTeamPageSlotOnly) {
   recomputeLineTotals(game);
   const LineTotals totals = state().totals;
   enterWith(spread(50), spread(50), spread(50), {0.0, 0.0, 0.0});
-  EXPECT_EQ(slot(3).position, "");
+  EXPECT_EQ(slot(3).position, Position::MarketEmpty);
   EXPECT_EQ(slot(3).name, "");
   EXPECT_EQ(slot(9).name, "-");
   EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);

@@ -11,7 +11,7 @@ constexpr const char* kNoRoom =
 
 struct BuyingTest : testing::EconomyFixture {
   // Three offers on the buy screen, each of the given letter, total and price.
-  void offer(int k, std::string p, std::string name, Whole total, Whole price) {
+  void offer(int k, Position p, std::string name, Whole total, Whole price) {
     state().transferOffers[k] = TransferOffer{SquadSlot{p, name, total, 0, 0, 0, 0, total}, price};
   }
   void enter() {
@@ -21,16 +21,16 @@ struct BuyingTest : testing::EconomyFixture {
 };
 
 TEST_F(BuyingTest, PurchasesFillTheFreeSlotsInSlotOrderWhateverTheLetter) {
-  offer(1, "G", "K. Keeper", 90, 700);
-  offer(2, "A", "S. Striker", 80, 300);
-  offer(3, "D", "B. Back", 70, 200);
+  offer(1, Position::Keeper, "K. Keeper", 90, 700);
+  offer(2, Position::Attacker, "S. Striker", 80, 300);
+  offer(3, Position::Defender, "B. Back", 70, 200);
   emptyMarket(14);
   emptyMarket(5);
   enter();
 
   press("buyplayer1_btn");
   EXPECT_EQ(message(), "Congratulations, you bought K. Keeper");
-  EXPECT_EQ(slot(5), (SquadSlot{"G", "K. Keeper", 90, 0, 0, 0, 0, 90}));
+  EXPECT_EQ(slot(5), (SquadSlot{Position::Keeper, "K. Keeper", 90, 0, 0, 0, 0, 90}));
   EXPECT_EQ(state().gameMoney, 4300);
   EXPECT_EQ(text("gameMoneyDisplay"), "4300");
   // A keeper among the defenders costs the line its penalty at once.
@@ -76,7 +76,7 @@ TEST_F(BuyingTest, RefusalsSayWhyAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game.start();  // a new game
-    offer(1, "M", "N. Name", 120, 500);
+    offer(1, Position::Midfielder, "N. Name", 120, 500);
     if (c.alreadyBought) state().transferOffers[1] = TransferOffer{};
     if (c.freeSlot) emptyMarket(7);
     state().gameMoney = c.money;
@@ -91,8 +91,8 @@ TEST_F(BuyingTest, RefusalsSayWhyAndChangeNothing) {
 }
 
 TEST_F(BuyingTest, TwoTeamPageSlotsTakeOneSigningPerVisit) {
-  offer(1, "M", "A. One", 100, 100);
-  offer(2, "M", "B. Two", 100, 100);
+  offer(1, Position::Midfielder, "A. One", 100, 100);
+  offer(2, Position::Midfielder, "B. Two", 100, 100);
   emptyTeamPage(4);
   emptyTeamPage(12);
   enter();

@@ -15,7 +15,8 @@ struct EconomyFixture : GameFixture {
   // A player of our own, from outside the starting squad, with a given total.
   void signed_(int i, Whole total, std::string name = "Q. Tester") {
     Whole skill = total / 5, rest = total - 4 * skill;
-    slot(i) = SquadSlot{"M", std::move(name), skill, skill, skill, skill, rest, total};
+    slot(i) =
+        SquadSlot{Position::Midfielder, std::move(name), skill, skill, skill, skill, rest, total};
   }
   // What the after-match reset leaves behind: a new match period.
   void endMatchPeriod() { resetAfterMatch(game); }

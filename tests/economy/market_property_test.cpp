@@ -90,11 +90,7 @@ TEST_P(MarketProperty, NoPlayerOrDollarAppearsOrVanishesUnaccounted) {
       ASSERT_TRUE(buy);
       ASSERT_EQ(message(), "Congratulations, you bought " + offer.player.name);
       ASSERT_EQ(state().gameMoney, money - offer.price);
-      ASSERT_TRUE(std::binary_search(
-          after.begin(), after.end(),
-          Player{offer.player.position, offer.player.name, offer.player.fitness,
-                 offer.player.technique, offer.player.shooting, offer.player.overview,
-                 offer.player.mentality, offer.player.total}));
+      ASSERT_TRUE(std::binary_search(after.begin(), after.end(), testing::asPlayer(offer.player)));
       ++purchases;
     } else {
       ASSERT_EQ(after, before);

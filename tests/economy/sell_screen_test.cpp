@@ -117,7 +117,7 @@ TEST_F(SellScreenTest, SellingFromTheLineUpRecomputesTheLinesAtOnce) {
 TEST_F(SellScreenTest, AnEmptyTeamPageSlotTurnsIntoTheMarketFormOnlyWhileItsQuoteIsDue) {
   emptyTeamPage(7);
   go("sellplayers");
-  EXPECT_EQ(slot(7).position, "");
+  EXPECT_EQ(slot(7).position, Position::MarketEmpty);
   EXPECT_EQ(slot(7).name, "");
   EXPECT_TRUE(drawn(7));
   EXPECT_EQ(price(7), 0);
@@ -125,7 +125,7 @@ TEST_F(SellScreenTest, AnEmptyTeamPageSlotTurnsIntoTheMarketFormOnlyWhileItsQuot
 
   // A player signed into it in the same match period is worth that 0 until the next match.
   state().transferOffers[1] =
-      TransferOffer{SquadSlot{"M", "N. Newman", 50, 50, 50, 50, 50, 250}, 900};
+      TransferOffer{SquadSlot{Position::Midfielder, "N. Newman", 50, 50, 50, 50, 50, 250}, 900};
   state().transferOffersDrawn = true;
   go("buyplayers");
   press("buyplayer1_btn");
@@ -150,12 +150,12 @@ TEST_F(SellScreenTest, AnEmptyTeamPageSlotTurnsIntoTheMarketFormOnlyWhileItsQuot
 
 TEST_F(SellScreenTest, ASignedPlayerWithNoSkillsIsKeptAndWorthNothing) {
   // A total of 0 draws no price, as for an empty slot, but the player stays in the squad.
-  slot(10) = SquadSlot{"A", "Z. Nought", 0, 0, 0, 0, 0, 0};
+  slot(10) = SquadSlot{Position::Attacker, "Z. Nought", 0, 0, 0, 0, 0, 0};
   queue({drawGiving(42, 100)});
   go("sellplayers");
   EXPECT_EQ(backend.random.queued(), 1u);  // no draw taken
   EXPECT_EQ(slot(10).name, "Z. Nought");
-  EXPECT_EQ(slot(10).position, "A");
+  EXPECT_EQ(slot(10).position, Position::Attacker);
   EXPECT_EQ(price(10), 0);
   EXPECT_TRUE(drawn(10));
   press("sell_btn10");

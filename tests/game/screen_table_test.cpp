@@ -46,6 +46,8 @@ TEST(ScreenLayoutTest, DamagedLayoutIsRefusedWithItsFileNamed) {
       {R"({"frames":[{"frame":1}],"screens":{"1":{"items":[{"kind":"text","name":7}]}}})",
        "must be string, but is number"},
       {R"({"frames":[{"frame":1}],"include":[3]})", "must be string, but is number"},
+      {R"({"frames":[{"frame":1}],"screens":{"1":{"items":[{"kind":"label","align":"top"}]}}})",
+       "Unknown text alignment \"top\""},
   };
   const fs::path dir = fs::temp_directory_path() / ("dd-layout-" + std::to_string(::getpid()));
   fs::create_directories(dir);

@@ -22,7 +22,8 @@ TEST_F(AfterMatchResetTest, ClearsThePerMatchOffersAndKeepsEverythingElse) {
   st.campBonus = CampBonus{50, 60, 70};
   recomputeLineTotals(game);
   ASSERT_EQ(st.totals.defenseTotal, 863 + 50);
-  st.transferOffers[1] = TransferOffer{SquadSlot{"A", "Z. Zed", 1, 2, 3, 4, 5, 15}, 99};
+  st.transferOffers[1] =
+      TransferOffer{SquadSlot{Position::Attacker, "Z. Zed", 1, 2, 3, 4, 5, 15}, 99};
   st.transferOffersDrawn = true;
   st.saleQuotes[7] = SaleQuote{321, true};
   st.opponent = Opponent{"Testers FC", {1, 2, 3, 6}};
@@ -47,7 +48,7 @@ TEST_F(AfterMatchResetTest, ClearsThePerMatchOffersAndKeepsEverythingElse) {
   EXPECT_EQ(st.totals.defenseTotal, 863) << "recomputed without the camp";
   EXPECT_EQ(st.totals.teamTotal, 863 + 714 + 325);
   EXPECT_EQ(st.transferOffers[1].player.name, "Mibbs");
-  EXPECT_EQ(st.transferOffers[1].player.position, "Q");
+  EXPECT_EQ(st.transferOffers[1].player.position, Position::Undrawn);
   EXPECT_EQ(st.transferOffers[1].price, 0);
   EXPECT_FALSE(st.transferOffersDrawn);
   EXPECT_EQ(st.saleQuotes[7].price, 0);

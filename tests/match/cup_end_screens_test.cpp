@@ -17,10 +17,11 @@ std::string startValues(const GameState& s) {
   o << s.clubName << '|' << s.gameMoney << '|' << s.performanceMood << '|' << s.firstStartHintShown
     << '|' << s.resultComment << '|' << s.message << '\n';
   for (const SquadSlot& p : s.squad)
-    o << p.position << ' ' << p.name << ' ' << p.fitness << ' ' << p.technique << ' ' << p.shooting
-      << ' ' << p.overview << ' ' << p.mentality << ' ' << p.total << '\n';
+    o << positionLetter(p.position) << ' ' << p.name << ' ' << p.fitness << ' ' << p.technique
+      << ' ' << p.shooting << ' ' << p.overview << ' ' << p.mentality << ' ' << p.total << '\n';
   for (const HoldingArea* h : {&s.outField, &s.inField})
-    o << h->position << ' ' << h->name << ' ' << h->total << '\n';
+    o << positionLetter(h->player.position) << ' ' << h->player.name << ' ' << h->player.total
+      << '\n';
   o << s.selectedSlot.value_or(0) << ',';
   const LineTotals& t = s.totals;
   o << '\n'
@@ -38,8 +39,8 @@ std::string startValues(const GameState& s) {
   for (const TrainingCampOffer& c : s.campOffers) o << c.defense << ' ' << c.price << ',';
   o << s.campOffersDrawn << ' ' << s.campBought << '\n';
   for (const TransferOffer& b : s.transferOffers)
-    o << b.player.name << ' ' << b.player.position << ' ' << b.player.total << ' ' << b.price
-      << ',';
+    o << b.player.name << ' ' << positionLetter(b.player.position) << ' ' << b.player.total << ' '
+      << b.price << ',';
   o << s.transferOffersDrawn << '\n';
   for (const SaleQuote& q : s.saleQuotes) o << q.price << ' ' << q.drawn << ',';
   o << '\n';

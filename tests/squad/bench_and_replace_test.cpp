@@ -9,7 +9,7 @@
 namespace dd {
 namespace {
 
-const HoldingArea kHeld{"D", "Z. Held", 11, 12, 13, 14, 15, 65};
+const HoldingArea kHeld{{Position::Defender, "Z. Held", 11, 12, 13, 14, 15, 65}};
 
 struct BenchAndReplaceTest : testing::TeamScreenFixture {
   void prepare(const std::vector<int>& empties, bool inFieldHeld, bool outFieldHeld) {
@@ -23,9 +23,10 @@ struct BenchAndReplaceTest : testing::TeamScreenFixture {
     showEarlierMessage("an earlier message");
   }
   void expectEmptyArea(const HoldingArea& a) {
-    EXPECT_EQ(a.position, "");
-    EXPECT_EQ(a.name, "");
-    EXPECT_EQ(a.fitness + a.technique + a.shooting + a.overview + a.mentality + a.total, 0);
+    EXPECT_EQ(a.player.position, Position::MarketEmpty);
+    EXPECT_EQ(a.player.name, "");
+    const SquadSlot& p = a.player;
+    EXPECT_EQ(p.fitness + p.technique + p.shooting + p.overview + p.mentality + p.total, 0);
   }
   void TearDown() override { state().inField = state().outField = HoldingArea{}; }
 };
@@ -56,15 +57,15 @@ TEST_F(BenchAndReplaceTest, BenchButtonCases) {
 
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
     if (!c.message) {
-      EXPECT_EQ(state().inField.name, squad[c.slot].name);
-      EXPECT_EQ(state().inField.position, squad[c.slot].position);
-      EXPECT_EQ(state().inField.overview, squad[c.slot].overview);
-      EXPECT_EQ(state().inField.total, squad[c.slot].total);
+      EXPECT_EQ(state().inField.player.name, squad[c.slot].name);
+      EXPECT_EQ(state().inField.player.position, squad[c.slot].position);
+      EXPECT_EQ(state().inField.player.overview, squad[c.slot].overview);
+      EXPECT_EQ(state().inField.player.total, squad[c.slot].total);
       EXPECT_EQ(text("indnameDisplay"), squad[c.slot].name);
       EXPECT_EQ(shown("spiller", c.slot), "-");
-      squad[c.slot] = SquadSlot{"-", "-"};
+      squad[c.slot] = teamPageEmptySlot();
     } else {
-      EXPECT_EQ(state().inField.name, c.inFieldHeld ? "Z. Held" : "");
+      EXPECT_EQ(state().inField.player.name, c.inFieldHeld ? "Z. Held" : "");
     }
     for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]) << "slot " << i;
     EXPECT_EQ(state().totals.teamTotal, totals.teamTotal);
@@ -74,12 +75,12 @@ TEST_F(BenchAndReplaceTest, BenchButtonCases) {
 }
 
 TEST_F(BenchAndReplaceTest, BenchSlotPressedTwiceIsEmptyTheSecondTimeAndAKeeperMovesToo) {
-  slot(15) = SquadSlot{"G", "Y. Keeper", 10, 10, 10, 10, 10, 50};
+  slot(15) = SquadSlot{Position::Keeper, "Y. Keeper", 10, 10, 10, 10, 10, 50};
   press(benchButton(15));
-  EXPECT_EQ(state().inField.position, "G");
+  EXPECT_EQ(state().inField.player.position, Position::Keeper);
   press(benchButton(15));
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kEmptyPosition);
-  EXPECT_EQ(state().inField.name, "Y. Keeper");
+  EXPECT_EQ(state().inField.player.name, "Y. Keeper");
 }
 
 struct ReplaceCase {
@@ -126,13 +127,13 @@ TEST_F(BenchAndReplaceTest, ReplaceButtonCases) {
     EXPECT_EQ(text("dyntxterrorDisplay"), c.message ? c.message : "an earlier message");
     const HoldingArea& area = in ? state().inField : state().outField;
     if (c.target) {
-      squad[c.target] = SquadSlot{"D", "Z. Held", 11, 12, 13, 14, 15, 65};
+      squad[c.target] = SquadSlot{Position::Defender, "Z. Held", 11, 12, 13, 14, 15, 65};
       expectEmptyArea(area);
       EXPECT_EQ(shown("spiller", c.target), "Z. Held");
       EXPECT_EQ(text(in ? "indnameDisplay" : "udnameDisplay"), "");
       EXPECT_EQ(text(in ? "indtoDisplay" : "udtoDisplay"), "0");
     } else {
-      EXPECT_EQ(area.name, c.areaHeld ? "Z. Held" : "");
+      EXPECT_EQ(area.player.name, c.areaHeld ? "Z. Held" : "");
     }
     for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]) << "slot " << i;
     LineTotals fresh = computeLineTotals(state(), state().formation);
@@ -150,7 +151,7 @@ TEST_F(BenchAndReplaceTest, FilledSelectedSlotStaysSelected) {
   press(slotButton(5));
   press(benchButton(12));
   press("replacein_btn");
-  EXPECT_EQ(slot(5).position, "D");
+  EXPECT_EQ(slot(5).position, Position::Defender);
   EXPECT_TRUE(selected(5));
 }
 

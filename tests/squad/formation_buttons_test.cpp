@@ -39,7 +39,7 @@ struct FormationButtonTest : testing::TeamScreenFixture {
 };
 
 TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAndASelection) {
-  const HoldingArea held{"M", "Z. Held", 1, 1, 1, 1, 1, 5};
+  const HoldingArea held{{Position::Midfielder, "Z. Held", 1, 1, 1, 1, 1, 5}};
   state().outField = state().inField = held;
   press(slotButton(6));
   showEarlierMessage("an earlier message");
@@ -58,8 +58,8 @@ TEST_F(FormationButtonTest, EachButtonSetsRecomputesAndRedrawsWithHeldPlayersAnd
       EXPECT_EQ(text("teamTotalDisplay"), std::to_string(want.teamTotal));
       EXPECT_EQ(text("dyntxterrorDisplay"), "an earlier message");
       EXPECT_TRUE(selected(6));
-      EXPECT_EQ(state().outField.name, "Z. Held");
-      EXPECT_EQ(state().inField.name, "Z. Held");
+      EXPECT_EQ(state().outField.player.name, "Z. Held");
+      EXPECT_EQ(state().inField.player.name, "Z. Held");
       expectChosenFormationShown(b.button);
     }
   state().outField = state().inField = HoldingArea{};

@@ -53,9 +53,9 @@ TEST_F(FormationTest, CampBonusIsAddedToPenalisedLinesToo) {
 }
 
 TEST_F(FormationTest, EmptySlotInEitherFormCostsThePenaltyAndGoesNegative) {
-  for (const char* empty : {"-", ""}) {
-    SCOPED_TRACE(std::string("empty form \"") + empty + "\"");
-    state().squad[11] = SquadSlot{empty, empty, 0, 0, 0, 0, 0, 0};
+  for (const SquadSlot& empty : {teamPageEmptySlot(), SquadSlot{}}) {
+    SCOPED_TRACE("empty form \"" + empty.name + "\"");
+    state().squad[11] = empty;
     state().formation = Formation::FourFourTwo;
     recomputeLineTotals(game);
     expectTotals(863, 714, 158 - 400);

@@ -24,7 +24,7 @@ const GuardCase kGuardCases[] = {
 struct LeaveGuardTest : testing::TeamScreenFixture {};
 
 TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
-  const HoldingArea held{"D", "Z. Held", 1, 1, 1, 1, 1, 5};
+  const HoldingArea held{{Position::Defender, "Z. Held", 1, 1, 1, 1, 1, 5}};
   for (const auto& c : kGuardCases) {
     for (std::string_view stem : kStems) {
       if (stem == "teamandtactic") continue;  // the screen's own button leads nowhere
@@ -43,8 +43,8 @@ TEST_F(LeaveGuardTest, HeldPlayersAreRefusedInOrderBeforeTheCupLock) {
       if (c.message) {
         EXPECT_EQ(label(), "teamandtactic");
         EXPECT_EQ(text("dyntxterrorDisplay"), c.message);
-        EXPECT_EQ(state().inField.name, c.inFieldHeld ? "Z. Held" : "");
-        EXPECT_EQ(state().outField.name, c.outFieldHeld ? "Z. Held" : "");
+        EXPECT_EQ(state().inField.player.name, c.inFieldHeld ? "Z. Held" : "");
+        EXPECT_EQ(state().outField.player.name, c.outFieldHeld ? "Z. Held" : "");
         for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], squad[i]);
       } else if (cupLocked) {
         EXPECT_EQ(label(), "teamandtactic");

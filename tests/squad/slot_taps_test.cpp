@@ -46,7 +46,7 @@ struct SlotTapTest : testing::TeamScreenFixture {
 };
 
 TEST_F(SlotTapTest, EachCaseInItsOrder) {
-  const HoldingArea held{"M", "Z. Held", 1, 2, 3, 4, 5, 15};
+  const HoldingArea held{{Position::Midfielder, "Z. Held", 1, 2, 3, 4, 5, 15}};
   for (const auto& c : kTapCases) {
     SCOPED_TRACE(c.name);
     backend.stage.gotoFrame(2);  // a fresh game for each case
@@ -68,23 +68,18 @@ TEST_F(SlotTapTest, EachCaseInItsOrder) {
       EXPECT_EQ(alpha(slotButton(i)), i == c.selectedAfter ? 0.5 : 1.0) << "slot " << i;
     }
     auto expected = before;
-    HoldingArea outExpected = outBefore;
+    SquadSlot outExpected = outBefore.player;
     if (c.effect == Effect::Swap) std::swap(expected[c.tapped], expected[c.selectedBefore]);
     if (c.effect == Effect::TakeOut) {
-      const SquadSlot& out = before[c.tapped];
-      outExpected = HoldingArea{out.position, out.name,     out.fitness,   out.technique,
-                                out.shooting, out.overview, out.mentality, out.total};
-      expected[c.tapped] = SquadSlot{"-", "-"};
+      outExpected = before[c.tapped];
+      expected[c.tapped] = teamPageEmptySlot();
     }
     for (int i = 1; i <= 16; ++i) EXPECT_EQ(state().squad[i], expected[i]) << "slot " << i;
-    EXPECT_EQ(state().outField.position, outExpected.position);
-    EXPECT_EQ(state().outField.name, outExpected.name);
-    EXPECT_EQ(state().outField.mentality, outExpected.mentality);
-    EXPECT_EQ(state().outField.total, outExpected.total);
+    EXPECT_EQ(state().outField.player, outExpected);
     expectTotalsRecomputed();
     // Redrawn: the tapped slot's row shows what it now holds.
     EXPECT_EQ(shown("spiller", c.tapped), state().squad[c.tapped].name);
-    EXPECT_EQ(text("udnameDisplay"), state().outField.name);
+    EXPECT_EQ(text("udnameDisplay"), state().outField.player.name);
     state().outField = HoldingArea{};  // let the next case leave
   }
 }
@@ -92,8 +87,8 @@ TEST_F(SlotTapTest, EachCaseInItsOrder) {
 TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
   press(slotButton(1));
   press(slotButton(7));
-  EXPECT_EQ(slot(1).position, "M");
-  EXPECT_EQ(slot(7).position, "G");
+  EXPECT_EQ(slot(1).position, Position::Midfielder);
+  EXPECT_EQ(slot(7).position, Position::Keeper);
   EXPECT_EQ(state().totals.defenseTotal, 487);
   EXPECT_EQ(state().totals.midfieldTotal, 290);
   EXPECT_EQ(state().totals.attackTotal, 325);
@@ -104,7 +99,7 @@ TEST_F(SlotTapTest, StartingSquadTotalsAfterKeeperSwapAndTakeOut) {
   press(slotButton(7));  // swap back
   press(slotButton(7));
   press(slotButton(7));  // take the slot-7 midfielder out
-  EXPECT_EQ(state().outField.total, 179);
+  EXPECT_EQ(state().outField.player.total, 179);
   EXPECT_EQ(shown("spiller", 7), "-");
   EXPECT_EQ(shown("to", 7), "0");
   EXPECT_EQ(text("udtoDisplay"), "179");
@@ -146,7 +141,7 @@ TEST_F(SlotTapTest, SelectionFormationAndLineUpSurviveAWholeMatch) {
   press(slotButton(4));
   press(slotButton(4));  // a defender out ...
   press("replaceout_btn");
-  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + state().outField.name);
+  EXPECT_EQ(text("dyntxterrorDisplay"), "There is no room for " + state().outField.player.name);
   press(benchButton(12));  // ... the bench defender in
   press("replaceout_btn");
   press("replacein_btn");

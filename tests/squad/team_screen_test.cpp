@@ -22,7 +22,7 @@ TEST_F(TeamScreenTest, EntryShowsHintSheetAndEmptyHoldingAreas) {
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kTeamScreenHint);
   for (int i = 1; i <= 16; ++i) {
     const SquadSlot& x = slot(i);
-    EXPECT_EQ(shown("p", i), x.position);
+    EXPECT_EQ(shown("p", i), positionLetter(x.position));
     EXPECT_EQ(shown("spiller", i), x.name);
     EXPECT_EQ(shown("f", i), std::to_string(x.fitness));
     EXPECT_EQ(shown("m", i), std::to_string(x.mentality));
@@ -85,7 +85,7 @@ TEST_F(TeamScreenTest, OneHandlerRunPerPressAfterManyEntries) {
   }
   const std::string bench = slot(12).name;
   press(benchButton(12));  // a second run would refuse: the slot is empty by then
-  EXPECT_EQ(state().inField.name, bench);
+  EXPECT_EQ(state().inField.player.name, bench);
   EXPECT_EQ(text("dyntxterrorDisplay"), testing::kTeamScreenHint);
   press(slotButton(4));  // a second run would take the player out
   EXPECT_TRUE(selected(4));
@@ -104,7 +104,7 @@ TEST_F(TeamScreenTest, EmptySlotsInEitherFormAreDrawnAsTheyCameThenAsTeamPageFor
   expectRowShows(7, "", "");
   expectRowShows(15, "", "");
   expectRowShows(9, "-", "-");
-  for (int i : {7, 9, 15}) EXPECT_EQ(slot(i), (SquadSlot{"-", "-"})) << i;
+  for (int i : {7, 9, 15}) EXPECT_EQ(slot(i), teamPageEmptySlot()) << i;
   EXPECT_EQ(slot(8).name, state().squad[8].name);
 
   press("tactic442");
@@ -147,10 +147,10 @@ TEST_F(TeamScreenTest, SelectionLooksAsItsMarkSaysOnEveryEntry) {
 TEST_F(TeamScreenTest, EnteringWithAHeldPlayerIsAProgrammingErrorThatNeverDeletesHim) {
   for (HoldingArea GameState::*area : {&GameState::inField, &GameState::outField}) {
     go("home");
-    state().*area = HoldingArea{"A", "Z. Held", 1, 1, 1, 1, 1, 5};
+    state().*area = HoldingArea{{Position::Attacker, "Z. Held", 1, 1, 1, 1, 1, 5}};
     EXPECT_DEBUG_DEATH(enter(), "held player");
     // A build without the check keeps him, shown in his area.
-    EXPECT_EQ((state().*area).name, "Z. Held");
+    EXPECT_EQ((state().*area).player.name, "Z. Held");
     state().*area = HoldingArea{};
   }
 }

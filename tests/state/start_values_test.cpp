@@ -41,7 +41,7 @@ TEST_F(StartValuesTest, ClubMoneyFormationAndStadiumStartAsInEveryNewGame) {
   EXPECT_EQ(state().stadiumsForSale[5].price, 15000);
   EXPECT_FALSE(state().cup.round.has_value());
   EXPECT_EQ(state().transferOffers[2].player.name, "Mibbs");
-  EXPECT_EQ(state().transferOffers[2].player.position, "Q");
+  EXPECT_EQ(state().transferOffers[2].player.position, Position::Undrawn);
   EXPECT_EQ(state().opponent.totals.teamTotal, 863 + 714 + 325);
 }
 
@@ -62,8 +62,8 @@ TEST_F(StartValuesTest, StartingSquadFillsAllSixteenSlotsWithDistinctNames) {
     names.insert(slot.name);
   }
   EXPECT_EQ(names.size(), 16u);
-  EXPECT_EQ(state().squad[1].position, "G");
-  EXPECT_EQ(state().squad[12].position, "D");
+  EXPECT_EQ(state().squad[1].position, Position::Keeper);
+  EXPECT_EQ(state().squad[12].position, Position::Defender);
 }
 
 TEST_F(StartValuesTest, RestartOverwritesEverythingAndLeavesExactlyOnePlayTimeClock) {

@@ -5,12 +5,27 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "game/screens.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "shell/game.h"
+#include "squad/line_up.h"
+#include "squad/position_letters.h"
+
+namespace dd {
+// A failed comparison shows a position by its letter, a slot as its row on the team sheet.
+inline void PrintTo(Position position, std::ostream* out) {
+  *out << '"' << positionLetter(position) << '"';
+}
+inline void PrintTo(const SquadSlot& s, std::ostream* out) {
+  *out << '{' << '"' << positionLetter(s.position) << "\" \"" << s.name << "\" " << s.fitness << ' '
+       << s.technique << ' ' << s.shooting << ' ' << s.overview << ' ' << s.mentality << ' '
+       << s.total << '}';
+}
+}  // namespace dd
 
 namespace dd::testing {
 
@@ -40,7 +55,7 @@ class GameFixture : public ::testing::Test {
   }
   // Squad slot i, and the two forms of an empty one.
   SquadSlot& slot(int i) { return state().squad[i]; }
-  void emptyTeamPage(int i) { slot(i) = SquadSlot{"-", "-"}; }
+  void emptyTeamPage(int i) { slot(i) = teamPageEmptySlot(); }
   void emptyMarket(int i) { slot(i) = SquadSlot{}; }
   const std::string& message() const { return text("dyntxterrorDisplay"); }
   // Field k of a numbered column ("p", "buyprice" ...): "<column><k>Display".

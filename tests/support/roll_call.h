@@ -11,18 +11,18 @@
 
 namespace dd::testing {
 
-using Player = std::tuple<std::string, std::string, Whole, Whole, Whole, Whole, Whole, Whole>;
+using Player = std::tuple<Position, std::string, Whole, Whole, Whole, Whole, Whole, Whole>;
+
+inline Player asPlayer(const SquadSlot& x) {
+  return {x.position, x.name, x.fitness, x.technique, x.shooting, x.overview, x.mentality, x.total};
+}
 
 inline std::vector<Player> rollCall(const GameState& s) {
   std::vector<Player> all;
   for (const SquadSlot& x : s.squad)
-    if (x.name != kMarketEmpty && x.name != kTeamPageEmpty)
-      all.emplace_back(x.position, x.name, x.fitness, x.technique, x.shooting, x.overview,
-                       x.mentality, x.total);
+    if (x.name != kMarketEmptyName && x.name != kTeamPageEmptyName) all.push_back(asPlayer(x));
   for (const HoldingArea* a : {&s.outField, &s.inField})
-    if (!a->empty())
-      all.emplace_back(a->position, a->name, a->fitness, a->technique, a->shooting, a->overview,
-                       a->mentality, a->total);
+    if (!a->empty()) all.push_back(asPlayer(a->player));
   std::sort(all.begin(), all.end());
   return all;
 }

@@ -30,7 +30,7 @@ PlacedText placeWords(const Stage& stage, TextCache& texts, const DrawnItem& d, 
   style.weight = Weight::Bold;
   style.color = d.here ? look::kHereText : parseColor(item.color, look::kButtonText);
   // Captions sit in the middle unless the layout puts them right.
-  const std::string_view align = item.align == "left" ? "center" : std::string_view(item.align);
+  const TextAlign align = item.align == TextAlign::Left ? TextAlign::Center : item.align;
   const SDL_FRect inner{d.box.x + 4, d.box.y, d.box.w - 8, d.box.h};
   return placeText(texts, {key, item.text, inner, align, item.wrap, false}, style, scale);
 }

@@ -6,9 +6,15 @@ namespace dd::sdl {
 
 namespace {
 
-int alignOf(std::string_view align) {
-  if (align == "center") return TTF_WRAPPED_ALIGN_CENTER;
-  if (align == "right") return TTF_WRAPPED_ALIGN_RIGHT;
+int wrappedAlignOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left:
+      break;
+  }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
@@ -16,8 +22,8 @@ int alignOf(std::string_view align) {
 
 PlacedText placeText(TextCache& texts, const TextRequest& request, TextStyle style, float scale) {
   const SDL_FRect& box = request.box;
-  const std::string_view align = request.align;
-  style.align = alignOf(align);
+  const TextAlign align = request.align;
+  style.align = wrappedAlignOf(align);
   if (request.wrap) {
     style.wrapWidth = box.w;
   } else {
@@ -35,8 +41,8 @@ PlacedText placeText(TextCache& texts, const TextRequest& request, TextStyle sty
     w = box.w;
   }
   float x = box.x;
-  if (align == "center") x = box.x + (box.w - w) / 2;
-  if (align == "right") x = box.x + box.w - w;
+  if (align == TextAlign::Center) x = box.x + (box.w - w) / 2;
+  if (align == TextAlign::Right) x = box.x + box.w - w;
   float y = request.wrap ? box.y : box.y + (box.h - h) / 2;  // a fitted text of several lines too
   placed.dst = SDL_FRect{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
   placed.clipped = request.clip;

@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include <string>
-#include <string_view>
 
+#include "platform/layout.h"
 #include "platform/sdl/text_cache.h"
 
 namespace dd::sdl {
@@ -24,9 +24,9 @@ struct TextRequest {
   const std::string& key;
   const std::string& text;
   SDL_FRect box;
-  std::string_view align;  // "left", "center" or "right", as the layout says
-  bool wrap = false;       // broken into lines of the box's width, else fitted into the box
-  bool clip = false;       // a text field's words never spill out of its box
+  TextAlign align;    // as the layout says
+  bool wrap = false;  // broken into lines of the box's width, else fitted into the box
+  bool clip = false;  // a text field's words never spill out of its box
 };
 
 // Lays the text out in `style` (its size, weight and colour).
