@@ -23,6 +23,7 @@
 
 #include "game/screens.h"
 #include "platform/backend.h"
+#include "platform/closed_sets.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/layout.h"
 #include "platform/screen_dump.h"
@@ -58,12 +59,8 @@ struct PointerAt {
 
 enum class Verb { Seed, Rand, Press, Down, Move, Up, Cancel, Tap, Wait, Until, Dump, Events };
 
-struct VerbWord {
-  std::string_view word;
-  Verb verb;
-};
 // As a script writes them.
-inline constexpr std::array<VerbWord, 12> kVerbWords{{
+inline constexpr WordTable<Verb, 12> kVerbWords{{
     {"seed", Verb::Seed},
     {"rand", Verb::Rand},
     {"press", Verb::Press},
@@ -77,12 +74,6 @@ inline constexpr std::array<VerbWord, 12> kVerbWords{{
     {"dump", Verb::Dump},
     {"events", Verb::Events},
 }};
-
-inline std::optional<Verb> verbOf(std::string_view word) {
-  for (const VerbWord& v : kVerbWords)
-    if (v.word == word) return v.verb;
-  return std::nullopt;
-}
 
 struct Command {
   int line;
@@ -188,7 +179,7 @@ inline std::vector<Command> parse(std::istream& in, const dd::Layout& layout) {
     std::istringstream words(text);
     std::string word;
     if (!(words >> word)) continue;
-    const std::optional<Verb> verb = verbOf(word);
+    const std::optional<Verb> verb = valueOfWord(kVerbWords, word);
     if (!verb) throw ScriptError{line, "unknown command: " + word};
     Command c{line, *verb, {}};
     for (std::string w; words >> w;) c.args.push_back(w);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/closed_sets.h"
 #include "platform/layout.h"
 
 namespace dd {
@@ -47,17 +48,14 @@ const json kNoArray = json::array();
 const json kNoObject = json::object();
 
 // The layout files' words for a closed set of values.
-template <class Value, std::size_t N>
-using Words = std::array<std::pair<std::string_view, Value>, N>;
-
-constexpr Words<ItemKind, 5> kItemKindWords{{
+constexpr WordTable<ItemKind, 5> kItemKindWords{{
     {"text", ItemKind::Text},
     {"button", ItemKind::Button},
     {"picture", ItemKind::Picture},
     {"label", ItemKind::Label},
     {"box", ItemKind::Box},
 }};
-constexpr Words<TextAlign, 3> kTextAlignWords{{
+constexpr WordTable<TextAlign, 3> kTextAlignWords{{
     {"left", TextAlign::Left},
     {"center", TextAlign::Center},
     {"right", TextAlign::Right},
@@ -65,10 +63,9 @@ constexpr Words<TextAlign, 3> kTextAlignWords{{
 
 // The value a word stands for; `what` names the set in the refusal.
 template <class Value, std::size_t N>
-Value valueOf(const Words<Value, N>& words, const std::string& word, const char* what,
+Value valueOf(const WordTable<Value, N>& words, const std::string& word, const char* what,
               const std::string& where) {
-  for (const auto& [name, value] : words)
-    if (name == word) return value;
+  if (auto value = valueOfWord(words, word)) return *value;
   throw LayoutError("Unknown " + std::string(what) + " \"" + word + "\" in " + where + ".");
 }
 

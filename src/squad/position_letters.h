@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/closed_sets.h"
 #include "state/records.h"
 
 namespace dd {
@@ -24,12 +25,7 @@ inline constexpr std::array<PositionLetter, 7> kPositionLetters{{
     {Position::Undrawn, "Q"},
 }};
 
-inline constexpr bool lettersInPositionOrder() {
-  for (std::size_t i = 0; i < kPositionLetters.size(); ++i)
-    if (kPositionLetters[i].position != static_cast<Position>(i)) return false;
-  return true;
-}
-static_assert(lettersInPositionOrder());
+static_assert(rowsInValueOrder(kPositionLetters, &PositionLetter::position));
 
 inline constexpr const char* positionLetter(Position position) {
   return kPositionLetters[static_cast<std::size_t>(position)].letter;

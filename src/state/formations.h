@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/closed_sets.h"
+
 namespace dd {
 
 // In the order of the formation buttons.
@@ -39,13 +41,8 @@ inline constexpr std::array<FormationLines, 9> kFormations{{
     {Formation::TwoThreeFive, "2-3-5", 2, 3, 5},
 }};
 
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < kFormations.size(); ++i)
-        if (static_cast<std::size_t>(kFormations[i].formation) != i) return false;
-      return true;
-    }(),
-    "kFormations lists each formation at its own index");
+static_assert(rowsInValueOrder(kFormations, &FormationLines::formation),
+              "kFormations lists each formation at its own index");
 
 constexpr const FormationLines& linesOf(Formation formation) {
   return kFormations[static_cast<std::size_t>(formation)];
